@@ -18,28 +18,26 @@ ResultatEcriture EcrireListeCsv(const ListeResultats& liste, const std::string& 
 
     std::string prefixe;
     std::string ligneCsv;
-    ParcourirPourExport(
-        liste,
-        {[&](int32_t numero) {
-             sortie.EcrireLigne("");
-             prefixe.clear();
-             if (doublons) {
-                 prefixe += ',';
-                 prefixe += std::to_string(numero);
-             }
-         },
-         [&](IdLigne ligne, int32_t) {
-             ligneCsv = prefixe;
-             ligneCsv += ',';
-             ligneCsv += SurUneLigne(liste.Nom(ligne));
-             ligneCsv += ',';
-             ligneCsv += std::to_string(liste.Taille(ligne));
-             ligneCsv += ',';
-             ligneCsv += liste.ModifieLe(ligne);
-             ligneCsv += ',';
-             ligneCsv += SurUneLigne(liste.Emplacement(ligne));
-             sortie.EcrireLigne(ligneCsv);
-             progression.Avancer();
-         }});
+    ParcourirPourExport(liste, {[&](int32_t numero) {
+                                    sortie.EcrireLigne("");
+                                    prefixe.clear();
+                                    if (doublons) {
+                                        prefixe += ',';
+                                        prefixe += std::to_string(numero);
+                                    }
+                                },
+                                [&](IdLigne ligne, int32_t) {
+                                    ligneCsv = prefixe;
+                                    ligneCsv += ',';
+                                    ligneCsv += SurUneLigne(liste.Nom(ligne));
+                                    ligneCsv += ',';
+                                    ligneCsv += std::to_string(liste.Taille(ligne));
+                                    ligneCsv += ',';
+                                    ligneCsv += liste.ModifieLe(ligne);
+                                    ligneCsv += ',';
+                                    ligneCsv += SurUneLigne(liste.Emplacement(ligne));
+                                    sortie.EcrireLigne(ligneCsv);
+                                    progression.Avancer();
+                                }});
     return sortie.Fermer();
 }

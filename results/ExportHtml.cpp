@@ -32,28 +32,28 @@ ResultatEcriture EcrireListeHtml(const ListeResultats& liste, const std::string&
 
     std::string ligneHtml;
     ParcourirPourExport(
-        liste,
-        {[&](int32_t numero) {
-             if (doublons)
-                 sortie.EcrireLigne("<tr><td style=\"border:0px; font-weight: bold;\"><br>" +
-                                    Message(318) + " " + std::to_string(numero) + " :</td></tr>");
-             else
-                 sortie.Ecrire("<tr><td style=\"border:0px;\"><br></td></tr>");
-             sortie.EcrireLigne(enTetes);
-         },
-         [&](IdLigne ligne, int32_t) {
-             ligneHtml = "<tr><td>";
-             ligneHtml += EchapperHtml(liste.Nom(ligne));
-             ligneHtml += "</td><td>";
-             ligneHtml += liste.TailleTexte(ligne);
-             ligneHtml += "</td><td>";
-             ligneHtml += liste.ModifieLe(ligne);
-             ligneHtml += "</td><td>";
-             ligneHtml += EchapperHtml(liste.Emplacement(ligne));
-             ligneHtml += "</td></tr>";
-             sortie.EcrireLigne(ligneHtml);
-             progression.Avancer();
-         }});
+        liste, {[&](int32_t numero) {
+                    if (doublons)
+                        sortie.EcrireLigne("<tr><td style=\"border:0px; font-weight: bold;\"><br>" +
+                                           Message(318) + " " + std::to_string(numero) +
+                                           " :</td></tr>");
+                    else
+                        sortie.Ecrire("<tr><td style=\"border:0px;\"><br></td></tr>");
+                    sortie.EcrireLigne(enTetes);
+                },
+                [&](IdLigne ligne, int32_t) {
+                    ligneHtml = "<tr><td>";
+                    ligneHtml += EchapperHtml(liste.Nom(ligne));
+                    ligneHtml += "</td><td>";
+                    ligneHtml += liste.TailleTexte(ligne);
+                    ligneHtml += "</td><td>";
+                    ligneHtml += liste.ModifieLe(ligne);
+                    ligneHtml += "</td><td>";
+                    ligneHtml += EchapperHtml(liste.Emplacement(ligne));
+                    ligneHtml += "</td></tr>";
+                    sortie.EcrireLigne(ligneHtml);
+                    progression.Avancer();
+                }});
     sortie.EcrireLigne("</tbody></table><br><br></body></html>");
     return sortie.Fermer();
 }

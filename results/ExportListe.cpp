@@ -32,4 +32,6 @@ std::optional<FormatListe> FormatSelonExtension(std::string_view fichier) {
     return std::nullopt;
 }
 
-std::string HorodatageExport() { return TexteDateHeure(HeureLocale(std::time(nullptr))); }
+std::string HorodatageExport() {
+    return TexteDateHeure(HeureLocale(std::time(nullptr)));
+}

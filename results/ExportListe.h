@@ -22,9 +22,8 @@ enum class FormatListe { Csv = 1, Html = 2, Ini = 3 };
 
 // Writes the list in the INI form that the import reads back; an existing
 // file of that name is deleted first, so it holds only this export.
-[[nodiscard]] ResultatEcriture ExporterListeIni(const ListeResultats& liste,
-                                                const std::string& fichier,
-                                                SuiviProgression& suivi);
+[[nodiscard]] ResultatEcriture
+ExporterListeIni(const ListeResultats& liste, const std::string& fichier, SuiviProgression& suivi);
 
 // The format an automatic run writes: from the extension of the result
 // file's name (".csv", ".html", ".ini", ASCII letters in any case), or none.

@@ -39,7 +39,8 @@ void FichierSortie::EcrireLigne(std::string_view texte) {
 void FichierSortie::Vidanger() {
     size_t ecrits = 0;
     while (!EnErreur() && ecrits < m_tampon.size()) {
-        const ssize_t n = ::write(m_descripteur, m_tampon.data() + ecrits, m_tampon.size() - ecrits);
+        const ssize_t n =
+            ::write(m_descripteur, m_tampon.data() + ecrits, m_tampon.size() - ecrits);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {

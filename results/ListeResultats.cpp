@@ -32,8 +32,7 @@ std::string_view ExtensionDe(std::string_view nom) {
     return point == std::string_view::npos ? std::string_view{} : nom.substr(point);
 }
 
-template <typename Cle>
-void TrierParCle(std::span<IdLigne> lignes, int sens, Cle cle) {
+template <typename Cle> void TrierParCle(std::span<IdLigne> lignes, int sens, Cle cle) {
     using Valeur = decltype(cle(IdLigne{}));
     std::vector<std::pair<Valeur, IdLigne>> cles;
     cles.reserve(lignes.size());
@@ -197,7 +196,8 @@ std::string ListeResultats::TexteEntete(int32_t groupe) const {
     const std::string nombre = std::to_string(m_groupes[groupe].NombreEntete);
     if (m_entetesUniques)
         return nombre + Message(324) + FormaterTaille(m_totalEnteteUniques);
-    const uint64_t total = GroupeDoublonsValide(groupe) ? m_etat.Groupes[static_cast<size_t>(groupe)].Taille : 0;
+    const uint64_t total =
+        GroupeDoublonsValide(groupe) ? m_etat.Groupes[static_cast<size_t>(groupe)].Taille : 0;
     return Message(322) + nombre + Message(323) + FormaterTaille(total);
 }
 
@@ -394,7 +394,9 @@ void ListeResultats::DefinirCocheEnSilence(IdLigne ligne, bool coche) {
         m_lignes[ligne].Coche = coche;
 }
 
-void ListeResultats::SignalerCochesModifiees() { m_observateur->CochesModifiees(); }
+void ListeResultats::SignalerCochesModifiees() {
+    m_observateur->CochesModifiees();
+}
 
 void ListeResultats::PourChaqueLigne(const std::function<void(IdLigne)>& action) const {
     RangerSiBesoin();
@@ -452,9 +454,13 @@ std::string ListeResultats::CheminComplet(IdLigne ligne) const {
     return chemin;
 }
 
-std::string ListeResultats::ModifieLe(IdLigne ligne) const { return TexteDateDos(DateDos(ligne)); }
+std::string ListeResultats::ModifieLe(IdLigne ligne) const {
+    return TexteDateDos(DateDos(ligne));
+}
 
-std::string ListeResultats::TailleTexte(IdLigne ligne) const { return FormaterTaille(Taille(ligne)); }
+std::string ListeResultats::TailleTexte(IdLigne ligne) const {
+    return FormaterTaille(Taille(ligne));
+}
 
 uint64_t ListeResultats::Taille(IdLigne ligne) const {
     return m_etat.Fichiers[static_cast<size_t>(m_lignes[ligne].Fichier)].Taille;

@@ -35,11 +35,17 @@ IdLigne RelaisListe::AjouterLigne(int32_t fichier, int32_t groupe) {
     return ligne;
 }
 
-void RelaisListe::TrierParDefaut() { Deposer({Genre::Trier}); }
+void RelaisListe::TrierParDefaut() {
+    Deposer({Genre::Trier});
+}
 
-void RelaisListe::AfficherGroupes() { Deposer({Genre::Groupes}); }
+void RelaisListe::AfficherGroupes() {
+    Deposer({Genre::Groupes});
+}
 
-void RelaisListe::AfficherGroupeUniques(int32_t nombre) { Deposer({Genre::Uniques, nombre}); }
+void RelaisListe::AfficherGroupeUniques(int32_t nombre) {
+    Deposer({Genre::Uniques, nombre});
+}
 
 void RelaisListe::Appliquer() {
     std::vector<Operation> operations;

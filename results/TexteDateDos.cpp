@@ -17,4 +17,6 @@ std::tm DepuisDateDos(int32_t dateDos) {
     return moment;
 }
 
-std::string TexteDateDos(int32_t dateDos) { return TexteDateHeure(DepuisDateDos(dateDos)); }
+std::string TexteDateDos(int32_t dateDos) {
+    return TexteDateHeure(DepuisDateDos(dateDos));
+}

@@ -1,7 +1,6 @@
 #include "results/tests/FixtureListe.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace {
@@ -29,16 +28,16 @@ TEST_P(TextesDeLigne, NomEmplacementEtCheminComplet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chemins, TextesDeLigne,
-    ::testing::Values(CasTextes{"/data/photos/a.jpg", "a.jpg", "/data/photos", "/data/photos/a.jpg"},
-                      // The root keeps its separator, and the full path has only one.
-                      CasTextes{"/a.jpg", "a.jpg", "/", "/a.jpg"},
-                      CasTextes{"/data/LISEZMOI", "LISEZMOI", "/data", "/data/LISEZMOI"},
-                      CasTextes{"/d/nom, avec \"virgule\"\n.txt", "nom, avec \"virgule\"\n.txt",
-                                "/d", "/d/nom, avec \"virgule\"\n.txt"},
-                      CasTextes{"/d\xff/\xfe\x80.bin", "\xfe\x80.bin", "/d\xff",
-                                "/d\xff/\xfe\x80.bin"},
-                      // A record with no folder at all is never taken for a file in "/".
-                      CasTextes{"seul.txt", "seul.txt", "", "seul.txt"}));
+    ::testing::Values(
+        CasTextes{"/data/photos/a.jpg", "a.jpg", "/data/photos", "/data/photos/a.jpg"},
+        // The root keeps its separator, and the full path has only one.
+        CasTextes{"/a.jpg", "a.jpg", "/", "/a.jpg"},
+        CasTextes{"/data/LISEZMOI", "LISEZMOI", "/data", "/data/LISEZMOI"},
+        CasTextes{"/d/nom, avec \"virgule\"\n.txt", "nom, avec \"virgule\"\n.txt", "/d",
+                  "/d/nom, avec \"virgule\"\n.txt"},
+        CasTextes{"/d\xff/\xfe\x80.bin", "\xfe\x80.bin", "/d\xff", "/d\xff/\xfe\x80.bin"},
+        // A record with no folder at all is never taken for a file in "/".
+        CasTextes{"seul.txt", "seul.txt", "", "seul.txt"}));
 
 TEST_F(ListeResultatsTest, ModifieLeEtTailleTexte) {
     const auto lignes = Groupe({{"/d/a", 0, DateDos(2023, 7, 14, 9, 5, 58)},
@@ -102,10 +101,10 @@ TEST_F(ListeResultatsTest, TriParDefautDuPlusAncienAuPlusRecentDansChaqueGroupe)
 }
 
 TEST_F(ListeResultatsTest, GroupesParTotalDecroissantLePlusRecentDAbordAEgalite) {
-    Groupe({{"/d/a1", 100}, {"/d/a2", 100}}); // 0: 200
-    Groupe({{"/d/b1", 300}, {"/d/b2", 300}}); // 1: 600
-    Groupe({{"/d/c1", 100}, {"/d/c2", 100}}); // 2: 200
-    NouveauGroupe();                          // 3: no row
+    Groupe({{"/d/a1", 100}, {"/d/a2", 100}});                             // 0: 200
+    Groupe({{"/d/b1", 300}, {"/d/b2", 300}});                             // 1: 600
+    Groupe({{"/d/c1", 100}, {"/d/c2", 100}});                             // 2: 200
+    NouveauGroupe();                                                      // 3: no row
     Groupe({{"/d/e1", 50}, {"/d/e2", 50}, {"/d/e3", 50}, {"/d/e4", 50}}); // 4: 200
     Liste.AfficherGroupes();
     EXPECT_EQ(Liste.GroupesAffiches(), (std::vector<int32_t>{1, 4, 2, 0, 3}));
@@ -136,7 +135,8 @@ TEST_F(ListeResultatsTest, SensDeTriPartageParToutesLesColonnes) {
 }
 
 TEST_F(ListeResultatsTest, ComparaisonDeLignes) {
-    const auto g0 = Groupe({{"/z/b", 5, DateDos(2001, 1, 1)}, {"/a/B", 5, DateDos(2002, 1, 1)},
+    const auto g0 = Groupe({{"/z/b", 5, DateDos(2001, 1, 1)},
+                            {"/a/B", 5, DateDos(2002, 1, 1)},
                             {"/a/_", 9, DateDos(2002, 1, 1)}});
     const auto g1 = Groupe({{"/a/a", 1, DateDos(1990, 1, 1)}});
     // Another group decides before any column.
