@@ -1,5 +1,6 @@
 #include "results/ExportListe.h"
 
+#include "common/FichierIni.h"
 #include "results/tests/FixtureListe.h"
 
 #include <fstream>
@@ -148,6 +149,37 @@ TEST_F(ExportListeTest, NomsInhabituels) {
     EXPECT_EQ(std::count(html.begin(), html.end(), '\n'), 7);
 }
 
+TEST_F(ExportListeTest, IniDoublons) {
+    TroisGroupesDontLeDeuxiemeVide();
+    Liste.ListView1ColumnClick(3);
+    const auto fichier = m_dossier / "liste.ini";
+    ASSERT_TRUE(ExporterListeIni(Liste, fichier.string(), m_suivi).Reussi);
+    EXPECT_EQ(Lire(fichier),
+              Lignes({"[1]", "1=/d/a.txt", "2=/e/a.txt", "[2]", "1=/f/c", "2=/c", "3=/f/g/c"}));
+    EXPECT_EQ(m_suivi.Appels.str(), "C5 1 2 3 4 5 T");
+}
+
+TEST_F(ExportListeTest, IniUniquesEtSecondExportSeul) {
+    const auto fichier = m_dossier / "liste.ini";
+    std::ofstream(fichier) << "[Autre]\r\ncle=valeur\r\n[1]\r\n9=/x\r\n";
+    Uniques({{"/d/b", 20}, {"/d/a", 1500}});
+    ASSERT_TRUE(ExporterListeIni(Liste, fichier.string(), m_suivi).Reussi);
+    EXPECT_EQ(Lire(fichier),
+              Lignes({"[2 fichiers uniques totalisant 1,52 Ko]", "1=/d/b", "2=/d/a"}));
+}
+
+TEST_F(ExportListeTest, IniNomsInhabituelsRelusTelsQuels) {
+    Groupe({{"/d/a=b;[c]", 1}, {"/d/ x \"y\" ", 1}, {"/d/l\ni\rgne", 1}, {"/d/\xff\xfe", 1}});
+    const auto fichier = m_dossier / "liste.ini";
+    ASSERT_TRUE(ExporterListeIni(Liste, fichier.string(), m_suivi).Reussi);
+    const std::vector<SectionIni> relu = FichierIni(fichier.string()).LireTout();
+    ASSERT_EQ(relu.size(), 1u);
+    EXPECT_EQ(relu[0].entrees, (std::vector<EntreeIni>{{"1", "/d/a=b;[c]"},
+                                                       {"2", "/d/ x \"y\" "},
+                                                       {"3", "/d/l\xE2\x90\x8Ai\xE2\x90\x8Dgne"},
+                                                       {"4", "/d/\xff\xfe"}}));
+}
+
 TEST_F(ExportListeTest, RemplaceUnFichierExistant) {
     Groupe({{"/d/a", 1}, {"/d/b", 1}});
     std::ofstream(m_dossier / "liste") << std::string(100000, 'x');
@@ -167,6 +199,15 @@ TEST_F(ExportListeTest, EchecDEcritureSignale) {
             EXPECT_FALSE(resultat.Erreur.empty());
             EXPECT_TRUE(suivi.Appels.str().ends_with(" T"));
         }
+    }
+    for (const std::string& fichier :
+         {(m_dossier / "absent" / "liste.ini").string(), m_dossier.string()}) {
+        SCOPED_TRACE(fichier);
+        SuiviEnregistre suivi;
+        const ResultatEcriture resultat = ExporterListeIni(Liste, fichier, suivi);
+        EXPECT_FALSE(resultat.Reussi);
+        EXPECT_EQ(resultat.Fichier, fichier);
+        EXPECT_TRUE(suivi.Appels.str().ends_with(" T"));
     }
 }
 
