@@ -1,6 +1,11 @@
 #include "common/Messages.h"
 
-const std::string& Message(int) {
-    static const std::string vide;
-    return vide;
+#include "common/TableMessages.h"
+
+const std::string& Message(int numero) {
+    return TableMessages::Courante().Message(numero);
+}
+
+const std::string& TexteFenetre(const std::string& nom) {
+    return TableMessages::Courante().TexteFenetre(nom);
 }

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/EtatRecherche.h"
+#include "engine/InterfaceRecherche.h"
+
+#include <cstdint>
+#include <functional>
+#include <thread>
+
+// What the problem report of an internal interruption carries.
+struct RapportBug {
+    int32_t nbfichier = 0;
+    int32_t nbdouble = 0;
+    int32_t avancement = 0;
+    int32_t nbRelanceA = 0;
+    int32_t nbRelanceR = 0;
+    int32_t nbRelanceMI = 0;
+};
+
+// What the window does after FinRecherche.
+struct FinDeRecherche {
+    // The program is closing (Arret 3): nothing more is done.
+    bool Ignoree = false;
+    // A new scanning and verifying worker took over: nothing more is done.
+    bool Relancee = false;
+    // Something was found: the button leads to the results ("Résultats"),
+    // else "Aucun résultat" and "Nouvelle recherche".
+    bool AvecResultats = false;
+    // The worker did not reach its normal end: the list resumes repainting
+    // its groups too.
+    bool ReprendreGroupes = false;
+    // The information box with the error count is shown.
+    bool BoiteErreurs = false;
+};
+
+// The life of a search on its three workers, without the widgets: the
+// window (or the headless driver) calls Demarrer, runs each end handler on
+// its own thread when InterfaceRecherche::FinTravail says a worker is done,
+// and Annuler or Fermer on the user's command. Every operation is called
+// from that one thread. Whoever owns the object owns the worker threads:
+// the destructor stops the search (Arret 3) if it still runs and joins them.
+class CycleRecherche {
+  public:
+    CycleRecherche(EtatRecherche& etat, InterfaceRecherche& interface);
+    ~CycleRecherche();
+    CycleRecherche(const CycleRecherche&) = delete;
+    CycleRecherche& operator=(const CycleRecherche&) = delete;
+
+    // The set-up's last steps for a search: counters and indexes reset, the
+    // result store emptied, the three workers started (scanning and
+    // verifying, refresher, pairing). The criteria, filters and Racines of
+    // EtatRecherche must be set, and Arret, NbErreurs and Etape too.
+    void Demarrer();
+
+    // End handlers, run once the worker's run is over.
+    FinDeRecherche FinRecherche();
+    void FinAnalyse();
+    void FinMAJInterface();
+
+    // The cancel button: Arret = 2.
+    void Annuler();
+    // The window is closing: Arret = 3, and the workers are joined.
+    void Fermer();
+
+    // Sends the problem report after an internal interruption (set by the
+    // window; a failure to send is ignored there).
+    std::function<void(const RapportBug&)> EnvoyerRapportBug;
+
+    // For tests: asked by every worker after each unit of work (a directory
+    // entry, a file paired, a pair verified, a file listed, a refresh);
+    // true ends the worker's run at once, as a failure would.
+    std::function<bool(Travailleur)> FinPrematuree;
+
+  private:
+    void Lancer(Travailleur travailleur);
+    void Executer(Travailleur travailleur);
+    [[nodiscard]] std::thread& Fil(Travailleur travailleur);
+    void Rejoindre(Travailleur travailleur);
+    void InterruptionInterne(char numero);
+
+    EtatRecherche& m_etat;
+    InterfaceRecherche& m_interface;
+    std::thread m_recherche;
+    std::thread m_analyse;
+    std::thread m_majInterface;
+};

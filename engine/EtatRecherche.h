@@ -1,0 +1,161 @@
+#pragma once
+
+#include "engine/ArenaChemins.h"
+#include "engine/TableauParBlocs.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Stable identifier of a row of the results list: the number of rows added
+// before it since the list was last emptied (see InterfaceRecherche).
+using IdLigne = int32_t;
+
+// CFichier::Groupe of a file not (yet) known to have a duplicate.
+inline constexpr int32_t AUCUN_GROUPE = -1;
+// CFichier::Groupe of a file that is no longer a candidate for pairing: a
+// later member of a group, or a file that could not be opened.
+inline constexpr int32_t HORS_JEU = -2;
+// CDoublon::Etat of a pair not verified yet.
+inline constexpr int32_t EN_ATTENTE = 2;
+
+// Stop codes (EtatRecherche::Arret).
+inline constexpr int32_t ARRET_AUCUN = 0;
+inline constexpr int32_t ARRET_ERREUR_INTERNE = 1;
+inline constexpr int32_t ARRET_UTILISATEUR = 2;
+inline constexpr int32_t ARRET_FERMETURE = 3;
+
+// One file found by the scan (or read back by an import).
+struct CFichier {
+    CFichier(std::string_view chemin, uint64_t taille, int32_t date)
+        : Chemin(chemin), Taille(taille), Date(date) {}
+
+    // Full path as native bytes, kept in EtatRecherche::Chemins.
+    std::string_view Chemin;
+    uint64_t Taille = 0;
+    // AUCUN_GROUPE, HORS_JEU, a group index (duplicates mode: first file of
+    // that group) or 1 (uniques mode: first file of a verified pair).
+    std::atomic<int32_t> Groupe{AUCUN_GROUPE};
+    // Modification time as a DOS date (high 16 bits) and time (low 16 bits).
+    int32_t Date = 0;
+};
+
+// A candidate pair: Second matched the earlier Premier on every chosen key
+// but content.
+struct CDoublon {
+    CDoublon(int32_t premier, int32_t second) : Premier(premier), Second(second) {}
+
+    int32_t Premier = 0;
+    int32_t Second = 0;
+    // EN_ATTENTE, 1 identical, 0 different (or Premier unreadable, or stopped),
+    // -1 Second unreadable.
+    std::atomic<int32_t> Etat{EN_ATTENTE};
+};
+
+// A group of identical files (duplicates mode).
+struct CGroupe {
+    explicit CGroupe(uint64_t taille) : Taille(taille) {}
+
+    // Total size of the members still listed.
+    uint64_t Taille = 0;
+    // The members' rows in the order they joined, the first file's row first.
+    std::vector<IdLigne> Lignes;
+};
+
+// Everything a search produces and works with, shared by the search workers
+// and the GUI thread without locks:
+// - Fichiers, Doublons and Groupes are appended by one worker each while the
+//   others read the elements below the published size (NbFichiers for
+//   Fichiers); elements never move while a search runs;
+// - counters, indexes, Etape, Arret and the marks CFichier::Groupe and
+//   CDoublon::Etat are atomic;
+// - criteria, filters and Racines are written before the workers start and
+//   only read while they run; DossiersRecherches is written by the scanning
+//   worker and read once it has ended.
+struct EtatRecherche {
+    EtatRecherche() = default;
+    EtatRecherche(const EtatRecherche&) = delete;
+    EtatRecherche& operator=(const EtatRecherche&) = delete;
+
+    // --- result store ---
+    TableauParBlocs<CFichier> Fichiers;
+    TableauParBlocs<CDoublon> Doublons;
+    TableauParBlocs<CGroupe, 10> Groupes;
+    // Storage of every CFichier::Chemin.
+    ArenaChemins Chemins;
+
+    // Appends a file record (not counted: the scan counts in NbFichiers).
+    // Only the thread that fills the store.
+    CFichier& AjouterFichier(std::string_view chemin, uint64_t taille, int32_t date) {
+        return Fichiers.Ajouter(Chemins.Ajouter(chemin), taille, date);
+    }
+    // A file moved by the list actions; GUI thread, no search running.
+    void ChangerChemin(int32_t fichier, std::string_view chemin) {
+        Fichiers[static_cast<std::size_t>(fichier)].Chemin = Chemins.Ajouter(chemin);
+    }
+    // Empties Fichiers, Groupes (releasing the groups) and Doublons. Only
+    // while no worker runs.
+    void ViderFichiersEtGroupes() {
+        Doublons.Vider();
+        Groupes.Vider();
+        Fichiers.Vider();
+        Chemins.Vider();
+    }
+    [[nodiscard]] int32_t NombreGroupes() const { return static_cast<int32_t>(Groupes.Taille()); }
+
+    // --- criteria and filters ---
+    bool ModeDoublons = true;
+    bool MemeTaille = false;
+    bool MemeContenu = false;
+    bool LimiterComparaison = false;
+    bool MemeNom = false;
+    bool MemeExtension = false;
+    bool MemeDate = false;
+    int64_t BlocsMax = -1;
+    int64_t TailleMin = -1;
+    int64_t TailleMax = -1;
+    std::vector<std::string> Extensions;
+    bool FiltreInclusion = false;
+    bool InclureCaches = false;
+    // Entries "<absolute folder>/" or "<absolute folder>/*".
+    std::vector<std::string> Racines;
+    // Folders left out wherever the walk meets them, also below a selected
+    // ancestor: the protected folders when file protection is on.
+    std::vector<std::string> DossiersExclus;
+    std::vector<std::string> DossiersRecherches;
+
+    // --- stage, stop code, counters, indexes ---
+    // 0 idle, 1 scanning, 2 verifying, 3 pairing finished, 4 listing, 5 done.
+    std::atomic<int32_t> Etape{0};
+    std::atomic<int32_t> Arret{ARRET_AUCUN};
+    std::atomic<int32_t> NbFichiers{0};
+    std::atomic<uint64_t> TailleFichiers{0};
+    std::atomic<int32_t> NbDupliques{0};
+    std::atomic<uint64_t> TailleDupliques{0};
+    std::atomic<int32_t> NbUniques{0};
+    std::atomic<uint64_t> TotalUniques{0};
+    std::atomic<int32_t> NbErreurs{0};
+    std::atomic<int32_t> IndexAppariement{1};
+    std::atomic<int32_t> IndexReprise{0};
+    std::atomic<int32_t> IndexVerification{0};
+    std::atomic<int64_t> MoitieBlocs{0};
+    // What the refresher shows: 1 the scan counts, 2 the comparison counts.
+    std::atomic<int32_t> ModeAffichage{1};
+    std::atomic<int32_t> nbRelanceA{0};
+    std::atomic<int32_t> nbRelanceR{0};
+    std::atomic<int32_t> nbRelanceMI{0};
+    std::atomic<bool> RechercheTerminee{false};
+    // Position of the progress display. The uniques listing runs on it and
+    // a relaunched worker resumes from it; the GUI shows it.
+    std::atomic<int32_t> PositionProgression{0};
+
+    // --- command line (set by the window before a search) ---
+    bool EnregistrementDemande = false;
+    bool JournalDemande = false;
+    std::string FichierEnregistrement;
+
+    // Program-wide: the folders file protection keeps out of a search.
+    std::vector<std::string> DossiersProteges;
+};
