@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,7 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     }
     ChargerDossiersRetenus();
     RafraichirArbre();
+    MontrerSelection();
     RemplirDossiersProteges();
     DemarrerTacheWeb();
 }
@@ -272,6 +274,15 @@ void TForm1::SpeedButton1Click() {
 void TForm1::ShellTree1Click(const QModelIndex& index) {
     ShellTree1->expand(index);
     RafraichirArbre();
+}
+
+// Opens the tree down to the first selected folder.
+void TForm1::MontrerSelection() {
+    ShellTree1->expand(m_modeleArbre->IndexDe(QStringLiteral("/")));
+    if (ShellLink1->EstVide())
+        return;
+    const std::string dossier = SelectionDossiers::CheminDeEntree(ShellLink1->Entrees().front());
+    ShellTree1->scrollTo(m_modeleArbre->IndexDe(QFile::decodeName(dossier.c_str())));
 }
 
 void TForm1::RafraichirArbre() {

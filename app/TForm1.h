@@ -221,6 +221,7 @@ class TForm1 : public QMainWindow {
     void FormResize();
     void ChargerDossiersRetenus();
     void RafraichirArbre();
+    void MontrerSelection();
     void RendreVisible();
     void SignalerEchecEcriture(const Reglages& reglages);
     void ChangerModeExtensions(const std::string& cleQuittee, const std::string& cleChoisie);

@@ -3,12 +3,13 @@
 #include "app/Messagerie.h"
 #include "app/SelectionDossiers.h"
 #include "app/TForm1.h"
+#include "platform/Existence.h"
 #include "results/ExportListe.h"
 
 #include <QThread>
 #include <algorithm>
 #include <cstdlib>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,11 +18,6 @@ std::string MinusculesAscii(std::string texte) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
     });
     return texte;
-}
-
-bool EstDossierExistant(const std::string& chemin) {
-    struct stat etat {};
-    return ::stat(chemin.c_str(), &etat) == 0 && S_ISDIR(etat.st_mode);
 }
 
 std::string CheminAbsolu(const std::string& chemin) {
@@ -37,7 +33,7 @@ std::string CheminAbsolu(const std::string& chemin) {
 
 void TForm1::LireLigneDeCommande() {
     for (const std::string& argument : m_arguments) {
-        if (EstDossierExistant(argument)) {
+        if (DossierExiste(argument)) {
             ShellLink1->Ajouter(SelectionDossiers::EntreeAvecSousDossiers(CheminAbsolu(argument)));
             continue;
         }

@@ -5,6 +5,7 @@
 #include "app/Reglages.h"
 #include "app/SelectionDossiers.h"
 #include "app/TForm1.h"
+#include "platform/Existence.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -12,7 +13,6 @@
 #include <QRadioButton>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
 
 namespace {
 
@@ -29,15 +29,7 @@ void DefinirTexte(QLineEdit* zone, const std::string& texte) {
     zone->setText(QString::fromStdString(texte));
 }
 
-bool Existe(const std::string& chemin) {
-    struct stat etat {};
-    return ::stat(chemin.c_str(), &etat) == 0;
-}
-
-bool EstDossier(const std::string& chemin) {
-    struct stat etat {};
-    return ::stat(chemin.c_str(), &etat) == 0 && S_ISDIR(etat.st_mode);
-}
+bool Existe(const std::string& chemin) { return DossierExiste(chemin) || FichierExiste(chemin); }
 
 } // namespace
 
@@ -144,6 +136,6 @@ void TForm1::ChargerDossiersRetenus() {
         ShellLink1->Remplacer(std::move(retenus));
     }
     const char* profil = std::getenv("HOME");
-    if (ShellLink1->EstVide() && profil != nullptr && EstDossier(profil))
+    if (ShellLink1->EstVide() && profil != nullptr && DossierExiste(profil))
         ShellLink1->Ajouter(SelectionDossiers::EntreeAvecSousDossiers(profil));
 }

@@ -1,20 +1,12 @@
 #include "app/TForm1.h"
+#include "platform/DossierProgramme.h"
 
 #include <QApplication>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-// The folder of the running executable, with its final "/".
-std::string DossierProgramme() {
-    std::string chemin(4096, '\0');
-    const ssize_t longueur = ::readlink("/proc/self/exe", chemin.data(), chemin.size());
-    chemin.resize(longueur > 0 ? static_cast<std::size_t>(longueur) : 0);
-    return chemin.substr(0, chemin.rfind('/') + 1);
-}
 
 // With no display at all the program still runs, on Qt's offscreen platform.
 void ChoisirPlateforme() {
