@@ -5,6 +5,7 @@
 #include "app/Logo.h"
 #include "app/Messagerie.h"
 #include "app/ModeleArbreDossiers.h"
+#include "app/ModeleResultats.h"
 #include "app/RadioGroup.h"
 #include "app/SelectionDossiers.h"
 #include "app/Textes.h"

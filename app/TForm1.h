@@ -13,6 +13,7 @@ class BarreProgression;
 class CycleRecherche;
 class InterfaceRechercheQt;
 class ListeResultats;
+class ModeleResultats;
 class Reglages;
 class QThread;
 class ModeleArbreDossiers;
@@ -250,6 +251,8 @@ class TForm1 : public QMainWindow {
     QThread* m_tacheWeb = nullptr;
     std::unique_ptr<EtatRecherche> m_etat;
     std::unique_ptr<ListeResultats> m_liste;
+    // Observes the list: it goes before the list does.
+    std::unique_ptr<ModeleResultats> m_modele;
     InterfaceRechercheQt* m_interface = nullptr;
     std::unique_ptr<CycleRecherche> m_cycle;
     QWidget* m_zone = nullptr;

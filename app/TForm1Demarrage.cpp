@@ -1,55 +1,25 @@
 // What the command line asks of the main window, and the start-up pass of the
 // online-services worker that lets an automatic run begin.
+#include "app/LigneDeCommande.h"
 #include "app/Messagerie.h"
 #include "app/SelectionDossiers.h"
 #include "app/TForm1.h"
-#include "platform/Existence.h"
-#include "results/ExportListe.h"
 
 #include <QThread>
-#include <algorithm>
-#include <cstdlib>
-#include <unistd.h>
-
-namespace {
-
-std::string MinusculesAscii(std::string texte) {
-    std::transform(texte.begin(), texte.end(), texte.begin(), [](unsigned char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
-    });
-    return texte;
-}
-
-std::string CheminAbsolu(const std::string& chemin) {
-    if (!chemin.empty() && chemin.front() == '/')
-        return chemin;
-    char* courant = ::getcwd(nullptr, 0);
-    std::string absolu = courant != nullptr ? std::string(courant) + "/" + chemin : chemin;
-    std::free(courant);
-    return absolu;
-}
-
-} // namespace
 
 void TForm1::LireLigneDeCommande() {
-    for (const std::string& argument : m_arguments) {
-        if (DossierExiste(argument)) {
-            ShellLink1->Ajouter(SelectionDossiers::EntreeAvecSousDossiers(CheminAbsolu(argument)));
-            continue;
-        }
-        if (FormatSelonExtension(argument)) {
-            FichierEnregistrement =
-                argument.find('/') != std::string::npos ? argument : m_dossierProgramme + argument;
-            EnregistrementDemande = true;
-        } else if (MinusculesAscii(argument) == "log") {
-            JournalDemande = true;
-        } else if (MinusculesAscii(argument) == "hidden") {
-            m_visible = false;
-        } else {
-            AfficherMessage(this, QStringLiteral("Invalid parameter :\n") +
-                                      QString::fromLocal8Bit(argument.c_str()));
-        }
+    const LigneDeCommande ligne = ::LireLigneDeCommande(m_arguments, m_dossierProgramme);
+    for (const std::string& dossier : ligne.Dossiers)
+        ShellLink1->Ajouter(dossier);
+    if (ligne.EnregistrementDemande) {
+        FichierEnregistrement = ligne.FichierEnregistrement;
+        EnregistrementDemande = true;
     }
+    JournalDemande = JournalDemande || ligne.JournalDemande;
+    if (ligne.Cachee)
+        m_visible = false;
+    for (const std::string& message : ligne.MessagesErreur)
+        AfficherMessage(this, QString::fromStdString(message));
 }
 
 // The start-up pass of the online-services worker. In an automatic run it

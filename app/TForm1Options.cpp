@@ -29,7 +29,9 @@ void DefinirTexte(QLineEdit* zone, const std::string& texte) {
     zone->setText(QString::fromStdString(texte));
 }
 
-bool Existe(const std::string& chemin) { return DossierExiste(chemin) || FichierExiste(chemin); }
+bool Existe(const std::string& chemin) {
+    return DossierExiste(chemin) || FichierExiste(chemin);
+}
 
 } // namespace
 

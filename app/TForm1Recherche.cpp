@@ -271,7 +271,8 @@ void TForm1::FinTravail(Travailleur travailleur) {
         FinRecherche();
         break;
     case Travailleur::Analyse:
-        m_cycle->FinAnalyse();
+        for (const std::string& ligne : m_cycle->FinAnalyse())
+            AjouterAuRapport(ligne);
         break;
     case Travailleur::MAJInterface:
         m_cycle->FinMAJInterface();
@@ -307,6 +308,8 @@ void TForm1::FinRecherche() {
     ProgressBar1->DefinirMinimum(0);
     ProgressBar1->DefinirMaximum(0);
     ProgressBar1->setValue(0);
+    for (const std::string& ligne : fin.LignesRapport)
+        AjouterAuRapport(ligne);
     if (fin.BoiteErreurs)
         AfficherMessage(this, QString::number(etat.NbErreurs.load()) + Texte(14));
     Button6->setEnabled(true);

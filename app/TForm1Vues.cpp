@@ -1,6 +1,7 @@
 // Construction of the four views and the menu bar of the main window.
 #include "app/BarreProgression.h"
 #include "app/ModeleArbreDossiers.h"
+#include "app/ModeleResultats.h"
 #include "app/RadioGroup.h"
 #include "app/SelectionDossiers.h"
 #include "app/TForm1.h"
@@ -333,8 +334,16 @@ void TForm1::CreerResultats(QWidget* zone) {
     ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setUniformRowHeights(true);
-    ListView1->header()->setSectionsClickable(true);
-    ListView1->header()->setStretchLastSection(true);
+    ListView1->setAllColumnsShowFocus(true);
+    m_modele = std::make_unique<ModeleResultats>(*m_liste);
+    ListView1->setModel(m_modele.get());
+    QHeaderView* entetes = ListView1->header();
+    entetes->setSectionsClickable(true);
+    entetes->setStretchLastSection(true);
+    for (int colonne = 0; colonne < 3; ++colonne)
+        ListView1->setColumnWidth(colonne, ModeleResultats::LargeursColonnes[colonne]);
+    connect(entetes, &QHeaderView::sectionClicked, m_modele.get(),
+            &ModeleResultats::ColonneCliquee);
     disposition->addWidget(ListView1);
     Image2 = Nommer(new QLabel(ListView1->viewport()), "Image2");
     Image2->setVisible(false);

@@ -3,6 +3,7 @@
 #include "app/Logo.h"
 #include "app/Textes.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -37,6 +38,11 @@ TForm5::TForm5(QWidget* proprietaire)
     disposition->addWidget(ProgressBar1, 0, Qt::AlignHCenter);
 }
 
+TForm5::~TForm5() {
+    if (Form5 == this)
+        Form5 = nullptr;
+}
+
 TForm5& TForm5::Commencer(QWidget* proprietaire, int numeroMessage) {
     if (Form5 == nullptr)
         Form5 = new TForm5(proprietaire);
@@ -45,8 +51,12 @@ TForm5& TForm5::Commencer(QWidget* proprietaire, int numeroMessage) {
     Form5->ProgressBar1->setValue(0);
     if (proprietaire != nullptr && proprietaire->isVisible())
         Form5->move(proprietaire->geometry().center() - Form5->rect().center());
-    Form5->show();
-    Form5->repaint();
+    // With no display there is nothing to see, and the offscreen platform
+    // would only complain about a window kept on top.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        Form5->show();
+        Form5->repaint();
+    }
     return *Form5;
 }
 

@@ -11,6 +11,8 @@ class TForm5 : public QDialog {
     Q_OBJECT
   public:
     explicit TForm5(QWidget* proprietaire);
+    // Destroyed with its owner: the next use creates it again.
+    ~TForm5() override;
 
     // Creates the window the first time, then shows it with the text of the
     // message and the bar at 0, painted before the work starts.

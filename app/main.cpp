@@ -1,34 +1,78 @@
+#include "app/EntreeProgramme.h"
+#include "app/Messagerie.h"
+#include "app/ParametresRegionauxSysteme.h"
 #include "app/TForm1.h"
 #include "platform/DossierProgramme.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <vector>
+#include <exception>
 
 namespace {
 
-// With no display at all the program still runs, on Qt's offscreen platform.
+bool Renseignee(const char* variable) {
+    const char* valeur = std::getenv(variable);
+    return valeur != nullptr && *valeur != '\0';
+}
+
+// With no display at all, or one that cannot be reached, the program still
+// runs, on Qt's offscreen platform, and its messages go to standard error.
 void ChoisirPlateforme() {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
-        std::getenv("QT_QPA_PLATFORM") == nullptr)
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (std::getenv("QT_QPA_PLATFORM") != nullptr) {
+        return;
+    }
+    std::string plateformes;
+    if (Renseignee("WAYLAND_DISPLAY")) {
+        plateformes += "wayland;";
+    }
+    if (Renseignee("DISPLAY")) {
+        plateformes += "xcb;";
+    }
+    ::setenv("QT_QPA_PLATFORM", (plateformes + "offscreen").c_str(), 1);
+}
+
+void Afficher(const std::string& texte) {
+    AfficherMessage(nullptr, QString::fromStdString(texte));
+}
+
+// The main window reads the command line itself while it is created; the
+// loop runs until its close sequence is through.
+void OuvrirFenetrePrincipale(QApplication& application, const std::vector<std::string>& arguments,
+                             const Demarrage& demarrage) {
+    TForm1 fenetre({DossierProgramme(), arguments, demarrage.Cachee});
+    QObject::connect(&fenetre, &TForm1::Fermee, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    if (fenetre.AfficherAuLancement()) {
+        fenetre.showMaximized();
+    }
+    application.exec();
+}
+
+void Executer(int argc, char* argv[]) {
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    if (DesinstallationDemandee(arguments)) {
+        RetirerCommandesMenuContextuel();
+        return;
+    }
+    ChoisirPlateforme();
+    QApplication application(argc, argv);
+    AdopterParametresRegionauxDuSysteme();
+    const auto demarrage = PreparerDemarrage(arguments, CheminExecutable(), Afficher);
+    // The name the task bar and the message boxes show. Not the display name:
+    // Qt would append that to every window title.
+    QApplication::setApplicationName(QStringLiteral("Pairfind"));
+    OuvrirFenetrePrincipale(application, arguments, demarrage);
 }
 
 } // namespace
 
+// The exit code is always 0, whatever happened.
 int main(int argc, char* argv[]) {
-    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-    ChoisirPlateforme();
-    QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Pairfind"));
-
-    TForm1 fenetre(
-        {DossierProgramme(), arguments, !arguments.empty() && arguments.front() == "hidden"});
-    QObject::connect(&fenetre, &TForm1::Fermee, &application, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
-    if (fenetre.AfficherAuLancement())
-        fenetre.showMaximized();
-    application.exec();
+    try {
+        Executer(argc, argv);
+    } catch (const std::exception& erreur) {
+        std::fprintf(stderr, "%s\n", erreur.what());
+    }
     return 0;
 }
