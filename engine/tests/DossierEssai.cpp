@@ -36,7 +36,7 @@ DossierEssai::~DossierEssai() {
 std::string DossierEssai::Dossier(std::string_view relatif) const {
     const std::string chemin = *this / relatif;
     fs::create_directories(chemin);
-    return chemin;
+    return chemin.ends_with('/') ? chemin : chemin + "/";
 }
 
 std::string DossierEssai::Ecrire(std::string_view relatif, std::string_view octets,

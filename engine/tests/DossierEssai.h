@@ -28,6 +28,7 @@ class DossierEssai {
     // given offset changed when `difference` is not negative.
     std::string EcrireMotif(std::string_view relatif, uint64_t taille, uint32_t graine,
                             int64_t difference = -1) const;
+    // Makes a folder; returns its path ending with "/".
     std::string Dossier(std::string_view relatif) const;
 
   private:
