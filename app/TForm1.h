@@ -255,6 +255,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<ModeleResultats> m_modele;
     InterfaceRechercheQt* m_interface = nullptr;
     std::unique_ptr<CycleRecherche> m_cycle;
+    bool m_rechercheEnCours = false;
     QWidget* m_zone = nullptr;
     ModeleArbreDossiers* m_modeleArbre = nullptr;
 };

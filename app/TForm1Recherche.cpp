@@ -55,16 +55,25 @@ void TForm1::CreerRecherche() {
     destinataire.AjouterLigne = [this](int32_t fichier, int32_t groupe) {
         static_cast<void>(m_liste->AjouterLigne(fichier, groupe));
     };
-    destinataire.ChangerEtape = [this] { ChangerEtape(); };
+    // A beat or a stage change that reaches the window after the end of the
+    // search would overwrite what the end has shown.
+    destinataire.ChangerEtape = [this] {
+        if (m_rechercheEnCours)
+            ChangerEtape();
+    };
     destinataire.TrierParDefaut = [this] { m_liste->TrierParDefaut(); };
     destinataire.AfficherGroupes = [this] { m_liste->AfficherGroupes(); };
     destinataire.AfficherGroupeUniques = [this](int32_t nombre) {
         m_liste->AfficherGroupeUniques(nombre);
     };
     destinataire.ProgressionChangee = [this] {
-        ProgressBar1->setValue(m_etat->PositionProgression.load());
+        if (m_rechercheEnCours)
+            ProgressBar1->setValue(m_etat->PositionProgression.load());
     };
-    destinataire.RafraichirInterface = [this] { RafraichirInterface(); };
+    destinataire.RafraichirInterface = [this] {
+        if (m_rechercheEnCours)
+            RafraichirInterface();
+    };
     destinataire.FinTravail = [this](Travailleur travailleur) { FinTravail(travailleur); };
     m_interface = new InterfaceRechercheQt(std::move(destinataire), this);
     m_cycle = std::make_unique<CycleRecherche>(*m_etat, *m_interface);
@@ -116,8 +125,10 @@ void TForm1::PreparerRecherche(int mode) {
     etat.EnregistrementDemande = EnregistrementDemande;
     etat.JournalDemande = JournalDemande;
     etat.FichierEnregistrement = FichierEnregistrement;
-    if (mode == 1)
+    if (mode == 1) {
+        m_rechercheEnCours = true;
         m_cycle->Demarrer();
+    }
     Nouvellerecherche1->setEnabled(false);
     Rsultats1->setEnabled(false);
     Rapport1->setEnabled(true);
@@ -284,6 +295,7 @@ void TForm1::FinRecherche() {
     const FinDeRecherche fin = m_cycle->FinRecherche();
     if (fin.Ignoree || fin.Relancee)
         return;
+    m_rechercheEnCours = false;
     EtatRecherche& etat = *m_etat;
     EcrireResume(MajResume(etat));
     if (fin.AvecResultats) {
