@@ -1,10 +1,87 @@
+#include "app/EntreeProgramme.h"
+#include "app/LigneDeCommande.h"
+#include "app/Messagerie.h"
+#include "app/ParametresRegionauxSysteme.h"
+#include "common/Messages.h"
+#include "platform/DossierProgramme.h"
+
 #include <QApplication>
 #include <QMainWindow>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
 
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+namespace {
+
+bool Renseignee(const char* variable) {
+    const char* valeur = std::getenv(variable);
+    return valeur != nullptr && *valeur != '\0';
+}
+
+// With no display at all, or one that cannot be reached, the program still
+// runs, on Qt's offscreen platform, and its messages go to standard error.
+void ChoisirPlateforme() {
+    if (std::getenv("QT_QPA_PLATFORM") != nullptr) {
+        return;
+    }
+    std::string plateformes;
+    if (Renseignee("WAYLAND_DISPLAY")) {
+        plateformes += "wayland;";
+    }
+    if (Renseignee("DISPLAY")) {
+        plateformes += "xcb;";
+    }
+    ::setenv("QT_QPA_PLATFORM", (plateformes + "offscreen").c_str(), 1);
+}
+
+void Afficher(const std::string& texte) {
+    AfficherMessage(nullptr, QString::fromStdString(texte));
+}
+
+// An empty main window stands here until the wizard's window takes its place.
+void OuvrirFenetrePrincipale(QApplication& application, const std::vector<std::string>& arguments,
+                             const Demarrage& demarrage) {
     QMainWindow fenetre;
-    fenetre.setWindowTitle(QStringLiteral("Pairfind - Recherche de fichiers"));
-    fenetre.show();
-    return application.exec();
+    fenetre.setWindowTitle(QString::fromStdString(TexteFenetre("TForm1")));
+    const auto ligne = LireLigneDeCommande(arguments, DossierProgramme());
+    for (const auto& message : ligne.MessagesErreur) {
+        Afficher(message);
+    }
+    // Neither an unattended run nor a hidden window has anything to do here.
+    if (demarrage.Cachee || ligne.EnregistrementDemande) {
+        return;
+    }
+    fenetre.showMaximized();
+    application.exec();
+}
+
+void Executer(int argc, char* argv[]) {
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    if (DesinstallationDemandee(arguments)) {
+        RetirerCommandesMenuContextuel();
+        return;
+    }
+    ChoisirPlateforme();
+    QApplication application(argc, argv);
+    AdopterParametresRegionauxDuSysteme();
+    const auto demarrage = PreparerDemarrage(arguments, CheminExecutable(), Afficher);
+    // The name the task bar and the message boxes show. Not the display name:
+    // Qt would append that to every window title.
+    QApplication::setApplicationName(QStringLiteral("Pairfind"));
+    OuvrirFenetrePrincipale(application, arguments, demarrage);
+}
+
+} // namespace
+
+// The exit code is always 0, whatever happened.
+int main(int argc, char* argv[]) {
+    try {
+        Executer(argc, argv);
+    } catch (const std::exception& erreur) {
+        std::fprintf(stderr, "%s\n", erreur.what());
+    }
+    return 0;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/ContexteTravail.h"
 #include "engine/EtatRecherche.h"
 #include "engine/InterfaceRecherche.h"
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 // What the problem report of an internal interruption carries.
 struct RapportBug {
@@ -31,6 +34,10 @@ struct FinDeRecherche {
     bool ReprendreGroupes = false;
     // The information box with the error count is shown.
     bool BoiteErreurs = false;
+    // Lines for the report log, in order: the internal interruption line if
+    // any, then the closing line. The caller appends them at once (they
+    // precede the summary block of an unattended run).
+    std::vector<std::string> LignesRapport;
 };
 
 // The life of a search on its three workers, without the widgets: the
@@ -52,10 +59,14 @@ class CycleRecherche {
     // EtatRecherche must be set, and Arret, NbErreurs and Etape too.
     void Demarrer();
 
-    // End handlers, run once the worker's run is over.
+    // End handlers, run once the worker's run is over. FinAnalyse gives the
+    // internal interruption line to append to the report log, if any.
     FinDeRecherche FinRecherche();
-    void FinAnalyse();
+    std::vector<std::string> FinAnalyse();
     void FinMAJInterface();
+
+    // Workers started and whose end handler has not run yet.
+    [[nodiscard]] int TravailleursEnCours() const { return m_enCours; }
 
     // The cancel button: Arret = 2.
     void Annuler();
@@ -67,8 +78,9 @@ class CycleRecherche {
     std::function<void(const RapportBug&)> EnvoyerRapportBug;
 
     // For tests: asked by every worker after each unit of work (a directory
-    // entry, a file paired, a pair verified, a file listed, a refresh);
-    // true ends the worker's run at once, as a failure would.
+    // entry, a file paired, a key class compared, a pair verified, a file
+    // listed, a refresh); true ends the worker's run at once, as a failure
+    // would. Set before Demarrer.
     std::function<bool(Travailleur)> FinPrematuree;
 
   private:
@@ -76,10 +88,13 @@ class CycleRecherche {
     void Executer(Travailleur travailleur);
     [[nodiscard]] std::thread& Fil(Travailleur travailleur);
     void Rejoindre(Travailleur travailleur);
-    void InterruptionInterne(char numero);
+    [[nodiscard]] std::string InterruptionInterne(char numero);
+    void Arreter(int32_t arret);
 
     EtatRecherche& m_etat;
     InterfaceRecherche& m_interface;
+    TravailRecherche m_travail;
+    int m_enCours = 0;
     std::thread m_recherche;
     std::thread m_analyse;
     std::thread m_majInterface;

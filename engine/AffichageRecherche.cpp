@@ -1,0 +1,88 @@
+#include "engine/AffichageRecherche.h"
+
+#include "common/FormaterNombre.h"
+#include "common/FormaterTaille.h"
+
+namespace {
+
+constexpr const char* MotifCompteur = "### ### ##0";
+
+LigneResume Ligne(int64_t nombre, uint64_t taille) {
+    return {FormaterNombre(nombre, MotifCompteur), FormaterTaille(taille)};
+}
+
+} // namespace
+
+LigneResume LigneResumeZero() {
+    return Ligne(0, 0);
+}
+
+std::optional<LigneResume> LigneDuResume(const EtatRecherche& etat, int ligne) {
+    switch (ligne) {
+    case 0:
+        return Ligne(etat.NbFichiers.load(), etat.TailleFichiers.load());
+    case 1:
+        return Ligne(etat.NbDupliques.load(), etat.TailleDupliques.load());
+    default:
+        break;
+    }
+    // While pairs are undecided this is the unique count less the undecided
+    // files; at the end it is NbUniques.
+    const int64_t valeur = 2 * static_cast<int64_t>(etat.NbUniques.load()) -
+                           etat.NbFichiers.load() + etat.NbDupliques.load();
+    if (valeur <= 0) {
+        return std::nullopt;
+    }
+    return Ligne(valeur, etat.TotalUniques.load());
+}
+
+Resume MajResume(const EtatRecherche& etat) {
+    return {LigneDuResume(etat, 0), LigneDuResume(etat, 1), LigneDuResume(etat, 2)};
+}
+
+ChangementEtape CalculerChangerEtape(const EtatRecherche& etat) {
+    ChangementEtape changement;
+    const int32_t etape = etat.Etape.load();
+    const bool arrete = etat.Arret.load() != ARRET_AUCUN;
+    if (etape == 2) {
+        changement.Ligne0 = LigneDuResume(etat, 0);
+        changement.Verification = true;
+        changement.Minimum = etat.NbUniques.load();
+        changement.Position = changement.Minimum;
+        changement.Maximum = etat.NbFichiers.load();
+    }
+    if (etape == 4 || arrete) {
+        changement.ListageOuArret = true;
+        changement.BarreListage = !arrete && !etat.ModeDoublons;
+        if (changement.BarreListage) {
+            changement.Minimum = 0;
+            changement.Position = 0;
+            changement.Maximum = etat.NbFichiers.load();
+        }
+    }
+    return changement;
+}
+
+Rafraichissement CalculerRafraichissement(const EtatRecherche& etat) {
+    Rafraichissement rafraichissement;
+    switch (etat.ModeAffichage.load()) {
+    case 1:
+        rafraichissement.Lignes[0] = LigneDuResume(etat, 0);
+        break;
+    case 2: {
+        rafraichissement.Lignes[1] = LigneDuResume(etat, 1);
+        rafraichissement.Lignes[2] = LigneDuResume(etat, 2);
+        rafraichissement.Position = etat.NbDupliques.load() + etat.NbUniques.load();
+        const int32_t paire = etat.IndexVerification.load();
+        std::string chemin;
+        if (paire >= 0 && static_cast<std::size_t>(paire) < etat.Doublons.Taille()) {
+            chemin = etat.Fichiers[etat.Doublons[paire].Premier].Chemin;
+        }
+        rafraichissement.Label25 = std::move(chemin);
+        break;
+    }
+    default:
+        break;
+    }
+    return rafraichissement;
+}

@@ -1,0 +1,39 @@
+#include "engine/ComparerContenus.h"
+
+#include "engine/FichierLu.h"
+
+#include <algorithm>
+#include <cstring>
+
+Comparaison ComparerContenus(std::string_view premier, std::string_view second,
+                             const RegionComparee& region, const std::atomic<int32_t>& arret,
+                             TamponsComparaison& tampons) {
+    FichierLu a(premier);
+    if (!a.Ouvert()) {
+        return Comparaison::EchecPremier;
+    }
+    FichierLu b(second);
+    if (!b.Ouvert()) {
+        return Comparaison::EchecSecond;
+    }
+    for (int p = 0; p < region.Nombre; ++p) {
+        const RegionComparee::Plage& plage = region.Plages[p];
+        for (uint64_t position = plage.Debut; position < plage.Fin;) {
+            if (arret.load(std::memory_order_relaxed) != 0) {
+                return Comparaison::Arretee;
+            }
+            const auto morceau = static_cast<std::size_t>(
+                std::min<uint64_t>(TamponsComparaison::Taille, plage.Fin - position));
+            const std::size_t lusA = a.Lire(position, tampons.Premier(), morceau);
+            const std::size_t lusB = b.Lire(position, tampons.Second(), morceau);
+            if (lusA != lusB || std::memcmp(tampons.Premier(), tampons.Second(), lusA) != 0) {
+                return Comparaison::Differents;
+            }
+            if (lusA < morceau) {
+                break;
+            }
+            position += morceau;
+        }
+    }
+    return arret.load() != 0 ? Comparaison::Arretee : Comparaison::Identiques;
+}

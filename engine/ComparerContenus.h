@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/RegionComparee.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+enum class Comparaison { Identiques, Differents, EchecPremier, EchecSecond, Arretee };
+
+// Two read buffers, allocated once per worker.
+class TamponsComparaison {
+  public:
+    static constexpr std::size_t Taille = 256 * 1024;
+
+    TamponsComparaison()
+        : m_premier(std::make_unique_for_overwrite<unsigned char[]>(Taille)),
+          m_second(std::make_unique_for_overwrite<unsigned char[]>(Taille)) {}
+
+    [[nodiscard]] unsigned char* Premier() { return m_premier.get(); }
+    [[nodiscard]] unsigned char* Second() { return m_second.get(); }
+
+  private:
+    std::unique_ptr<unsigned char[]> m_premier;
+    std::unique_ptr<unsigned char[]> m_second;
+};
+
+// The content comparison of two files of one size, byte by byte over the
+// region the comparison reads: the first file is opened first, the second
+// only when the first could be opened. It reads large pieces at a time and
+// stops at the first difference; `arret` is tested between pieces. A file
+// that turns out shorter than the region differs from a complete one.
+[[nodiscard]] Comparaison ComparerContenus(std::string_view premier, std::string_view second,
+                                           const RegionComparee& region,
+                                           const std::atomic<int32_t>& arret,
+                                           TamponsComparaison& tampons);

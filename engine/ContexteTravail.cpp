@@ -1,0 +1,7 @@
+#include "engine/ContexteTravail.h"
+
+#include "common/DateHeure.h"
+
+void ContexteTravail::RapportHorodate(const std::string& texte) const {
+    Interface.AjouterAuRapport(Horodatage() + texte);
+}

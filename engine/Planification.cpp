@@ -1,0 +1,470 @@
+#include "engine/Planification.h"
+
+#include "engine/ComparerContenus.h"
+#include "engine/Empreinte.h"
+#include "engine/FichierLu.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+namespace {
+
+// Content of a member of a key class: the position of the first member with
+// the same bytes, or one of these.
+constexpr int32_t Illisible = -1;
+constexpr int32_t Inconnu = -2;
+
+// Members whose first blocks are kept in memory while their class is
+// planned, so that confirming small identical files needs no second read.
+constexpr std::size_t BudgetCache = 8 * 1024 * 1024;
+// From this many files sharing first and last fingerprints, each file is
+// fingerprinted whole before any bytes are compared.
+constexpr std::size_t SeuilEmpreinteComplete = 5;
+
+struct Evenement {
+    int32_t Tour;
+    VerificationPrevue Verification;
+};
+
+struct Cle {
+    uint64_t Valeur;
+    int32_t Position;
+    auto operator<=>(const Cle&) const = default;
+};
+
+class Planificateur {
+  public:
+    explicit Planificateur(const ContexteTravail& contexte)
+        : m_contexte(contexte), m_etat(contexte.Etat) {}
+
+    // False when the search was stopped.
+    bool PlanifierClasse(int32_t classe) {
+        m_membres.clear();
+        for (int32_t f = m_contexte.Travail.Cles.Premier(classe); f >= 0;
+             f = m_contexte.Travail.Cles.Suivant(f)) {
+            m_membres.push_back(f);
+        }
+        if (m_membres.size() < 2) {
+            return true;
+        }
+        const uint64_t taille = Fichier(0).Taille;
+        if (taille == 0) {
+            // Empty files are identical without being opened.
+            for (int32_t p = 1; p < Nombre(); ++p) {
+                Noter(0, p, 0, 1);
+            }
+            return true;
+        }
+        m_region = RegionPour(taille, m_etat.LimiterComparaison, m_etat.BlocsMax,
+                              m_etat.MoitieBlocs.load());
+        if (m_membres.size() == 2) {
+            return PlanifierPaire();
+        }
+        m_illisibles.assign(m_membres.size(), false);
+        bool stable = false;
+        while (!stable) {
+            if (!Partager(stable)) {
+                return false;
+            }
+        }
+        if (std::find(m_contenus.begin(), m_contenus.end(), Illisible) == m_contenus.end()) {
+            ParcourirRangs();
+        } else if (!SuivreChaines()) {
+            return false;
+        }
+        return true;
+    }
+
+    std::vector<Evenement> Evenements;
+    int32_t Uniques = 0;
+    uint64_t TailleUniques = 0;
+
+  private:
+    [[nodiscard]] int32_t Nombre() const { return static_cast<int32_t>(m_membres.size()); }
+    [[nodiscard]] const CFichier& Fichier(int32_t position) const {
+        return m_etat.Fichiers[m_membres[position]];
+    }
+    [[nodiscard]] bool Arrete() const { return m_contexte.Arrete(); }
+
+    void Noter(int32_t tour, int32_t second, int32_t premier, int32_t issue) {
+        Evenements.push_back({tour, {m_membres[premier], m_membres[second], issue}});
+    }
+
+    void CompterUnique(int32_t position) {
+        ++Uniques;
+        TailleUniques += Fichier(position).Taille;
+    }
+
+    // Two files: the one comparison the search makes between them.
+    bool PlanifierPaire() {
+        switch (ComparerContenus(Fichier(0).Chemin, Fichier(1).Chemin, m_region, m_etat.Arret,
+                                 m_tampons)) {
+        case Comparaison::Identiques:
+            Noter(0, 1, 0, 1);
+            return true;
+        case Comparaison::Differents:
+            CompterUnique(1);
+            return true;
+        case Comparaison::EchecPremier:
+            Noter(0, 1, 0, 0);
+            CompterUnique(1);
+            return true;
+        case Comparaison::EchecSecond:
+            Noter(0, 1, 0, -1);
+            return true;
+        case Comparaison::Arretee:
+            break;
+        }
+        return false;
+    }
+
+    // Fingerprint of the bytes of [debut, fin) of a member, read in large
+    // pieces; false when the file cannot be opened.
+    bool EmpreinteDe(int32_t position, uint64_t debut, uint64_t fin, uint64_t& empreinte,
+                     unsigned char* copie = nullptr) {
+        FichierLu fichier(Fichier(position).Chemin);
+        if (!fichier.Ouvert()) {
+            return false;
+        }
+        empreinte = fin - debut;
+        while (debut < fin) {
+            const auto morceau = static_cast<std::size_t>(
+                std::min<uint64_t>(TamponsComparaison::Taille, fin - debut));
+            const std::size_t lus = fichier.Lire(debut, m_tampons.Premier(), morceau);
+            empreinte = empreinte * 0x9E3779B97F4A7C15ull ^ Empreinte(m_tampons.Premier(), lus);
+            if (copie != nullptr) {
+                std::memcpy(copie, m_tampons.Premier(), lus);
+                std::memset(copie + lus, 0, morceau - lus);
+                copie += morceau;
+            }
+            if (lus < morceau) {
+                break;
+            }
+            debut += morceau;
+        }
+        return true;
+    }
+
+    [[nodiscard]] RegionComparee::Plage PremierBloc() const {
+        const RegionComparee::Plage& plage = m_region.Plages[0];
+        return {plage.Debut, std::min(plage.Fin, plage.Debut + TailleBloc)};
+    }
+    [[nodiscard]] RegionComparee::Plage DernierBloc() const {
+        const RegionComparee::Plage& plage = m_region.Plages[m_region.Nombre - 1];
+        return {std::max(plage.Debut, plage.Fin - std::min(plage.Fin, TailleBloc)), plage.Fin};
+    }
+
+    // Fingerprint of the whole compared region.
+    bool EmpreinteComplete(int32_t position, uint64_t& empreinte) {
+        uint64_t resultat = 0;
+        for (int p = 0; p < m_region.Nombre; ++p) {
+            uint64_t partielle = 0;
+            if (!EmpreinteDe(position, m_region.Plages[p].Debut, m_region.Plages[p].Fin,
+                             partielle)) {
+                return false;
+            }
+            resultat = resultat * 31 + partielle;
+        }
+        empreinte = resultat;
+        return true;
+    }
+
+    // Splits the members into contents (m_contenus); sets `stable` unless a
+    // file could not be read again and the split must be made anew.
+    bool Partager(bool& stable) {
+        stable = false;
+        const int32_t n = Nombre();
+        m_contenus.assign(n, Inconnu);
+        const uint64_t longueur = m_region.Longueur();
+        const bool enMemoire =
+            m_region.Nombre == 1 && longueur <= TailleBloc && longueur * n <= BudgetCache;
+        m_cache.resize(enMemoire ? longueur * n : 0);
+
+        std::vector<Cle> premiers;
+        premiers.reserve(n);
+        for (int32_t p = 0; p < n; ++p) {
+            if (Arrete()) {
+                return false;
+            }
+            uint64_t empreinte = 0;
+            const RegionComparee::Plage bloc = PremierBloc();
+            if (m_illisibles[p] ||
+                !EmpreinteDe(p, bloc.Debut, bloc.Fin, empreinte,
+                             enMemoire ? m_cache.data() + longueur * p : nullptr)) {
+                m_contenus[p] = Illisible;
+                continue;
+            }
+            premiers.push_back({empreinte, p});
+        }
+        const auto dernierBloc = [&](int32_t p, uint64_t& e) {
+            const RegionComparee::Plage bloc = DernierBloc();
+            return EmpreinteDe(p, bloc.Debut, bloc.Fin, e);
+        };
+        const auto complete = [&](int32_t p, uint64_t& e) { return EmpreinteComplete(p, e); };
+        bool relire = false;
+        for (const auto& groupe : Regrouper(std::move(premiers))) {
+            for (const auto& parFin : longueur > TailleBloc
+                                          ? Regrouper(Affiner(groupe, dernierBloc))
+                                          : std::vector<std::vector<Cle>>{groupe}) {
+                const bool foule = parFin.size() >= SeuilEmpreinteComplete;
+                for (const auto& parTout : foule&& longueur > 2 * TailleBloc
+                                               ? Regrouper(Affiner(parFin, complete))
+                                               : std::vector<std::vector<Cle>>{parFin}) {
+                    if (Arrete()) {
+                        return false;
+                    }
+                    if (!Confirmer(parTout, enMemoire)) {
+                        relire = true;
+                    }
+                }
+            }
+        }
+        if (Arrete()) {
+            return false;
+        }
+        for (int32_t p = 0; p < n; ++p) {
+            if (m_contenus[p] == Inconnu) {
+                m_contenus[p] = p;
+            }
+        }
+        stable = !relire;
+        return true;
+    }
+
+    // The runs of two members or more with equal keys.
+    static std::vector<std::vector<Cle>> Regrouper(std::vector<Cle> cles) {
+        std::sort(cles.begin(), cles.end());
+        std::vector<std::vector<Cle>> groupes;
+        for (std::size_t debut = 0; debut < cles.size();) {
+            std::size_t fin = debut + 1;
+            while (fin < cles.size() && cles[fin].Valeur == cles[debut].Valeur) {
+                ++fin;
+            }
+            if (fin - debut >= 2) {
+                groupes.emplace_back(cles.begin() + debut, cles.begin() + fin);
+            }
+            debut = fin;
+        }
+        return groupes;
+    }
+
+    // The members re-keyed by `empreinte`; those that can no longer be
+    // opened leave as unreadable.
+    template <class Calcul>
+    std::vector<Cle> Affiner(const std::vector<Cle>& groupe, Calcul empreinte) {
+        std::vector<Cle> affine;
+        for (const Cle& cle : groupe) {
+            if (Arrete()) {
+                break;
+            }
+            uint64_t valeur = 0;
+            if (!empreinte(cle.Position, valeur)) {
+                m_illisibles[cle.Position] = true;
+                m_contenus[cle.Position] = Illisible;
+                continue;
+            }
+            affine.push_back({valeur, cle.Position});
+        }
+        return affine;
+    }
+
+    // Members of a run, lowest first, each compared byte by byte with the
+    // first member of each content met so far until one is equal. False when
+    // a file could no longer be opened.
+    bool Confirmer(std::vector<Cle> groupe, bool enMemoire) {
+        std::sort(groupe.begin(), groupe.end(),
+                  [](const Cle& a, const Cle& b) { return a.Position < b.Position; });
+        std::vector<int32_t> tetes;
+        const uint64_t longueur = m_region.Longueur();
+        for (const Cle& cle : groupe) {
+            const int32_t p = cle.Position;
+            int32_t contenu = p;
+            for (const int32_t tete : tetes) {
+                bool memes = false;
+                if (enMemoire) {
+                    memes = std::memcmp(m_cache.data() + longueur * tete,
+                                        m_cache.data() + longueur * p, longueur) == 0;
+                } else {
+                    switch (ComparerContenus(Fichier(tete).Chemin, Fichier(p).Chemin, m_region,
+                                             m_etat.Arret, m_tampons)) {
+                    case Comparaison::Identiques:
+                        memes = true;
+                        break;
+                    case Comparaison::Differents:
+                        break;
+                    case Comparaison::EchecPremier:
+                        m_illisibles[tete] = true;
+                        return false;
+                    case Comparaison::EchecSecond:
+                        m_illisibles[p] = true;
+                        return false;
+                    case Comparaison::Arretee:
+                        return true;
+                    }
+                }
+                if (memes) {
+                    contenu = tete;
+                    break;
+                }
+            }
+            if (contenu == p) {
+                tetes.push_back(p);
+            }
+            m_contenus[p] = contenu;
+        }
+        return true;
+    }
+
+    // Every member readable. A file joins the first file of its content in
+    // the round where its chain of candidates reaches it; that round is the
+    // same for every file of the content: the number of members below the
+    // first file that are still candidates when the chain passes them. A
+    // member is no longer a candidate once it joined its own group in an
+    // earlier or the same round.
+    void ParcourirRangs() {
+        std::vector<int32_t> rangs(m_membres.size(), 0);
+        int32_t tour = 0;
+        for (int32_t p = 1; p < Nombre(); ++p) {
+            const int32_t tete = m_contenus[p];
+            if (tete == p) {
+                rangs[p] = ++tour;
+                CompterUnique(p);
+                continue;
+            }
+            if (rangs[tete] > tour) {
+                ++tour;
+            }
+            Noter(rangs[tete], p, tete, 1);
+        }
+    }
+
+    // Some member unreadable: the chains are followed pair by pair, a round
+    // at a time (each pair found different gives at most one pair of the
+    // next round, in the same order).
+    bool SuivreChaines() {
+        const int32_t n = Nombre();
+        std::vector<int32_t> candidatSuivant(n + 1);
+        std::iota(candidatSuivant.begin(), candidatSuivant.end(), 0);
+        const auto trouver = [&](int32_t p) {
+            int32_t racine = p;
+            while (candidatSuivant[racine] != racine) {
+                racine = candidatSuivant[racine];
+            }
+            while (candidatSuivant[p] != racine) {
+                const int32_t suivant = candidatSuivant[p];
+                candidatSuivant[p] = racine;
+                p = suivant;
+            }
+            return racine;
+        };
+        std::vector<bool> horsJeu(n, false);
+        const auto retirer = [&](int32_t p) {
+            horsJeu[p] = true;
+            candidatSuivant[p] = p + 1;
+        };
+
+        struct Paire {
+            int32_t Premier;
+            int32_t Second;
+        };
+        std::vector<Paire> tour;
+        std::vector<Paire> suivant;
+        for (int32_t p = 1; p < n; ++p) {
+            tour.push_back({0, p});
+        }
+        uint32_t pas = 0;
+        for (int32_t numero = 0; !tour.empty(); ++numero) {
+            suivant.clear();
+            for (const Paire& paire : tour) {
+                if ((++pas & 0xFFFF) == 0 && Arrete()) {
+                    return false;
+                }
+                const int32_t c = paire.Premier;
+                const int32_t s = paire.Second;
+                int32_t issue = 0;
+                if (m_contenus[c] == Illisible) {
+                    if (!horsJeu[c]) {
+                        Noter(numero, s, c, 0);
+                        retirer(c);
+                    }
+                } else if (m_contenus[s] == Illisible) {
+                    if (!horsJeu[s]) {
+                        Noter(numero, s, c, -1);
+                        retirer(s);
+                    }
+                    issue = -1;
+                } else if (m_contenus[c] == m_contenus[s]) {
+                    Noter(numero, s, c, 1);
+                    retirer(s);
+                    issue = 1;
+                }
+                if (issue != 0) {
+                    continue;
+                }
+                const int32_t candidat = trouver(c + 1);
+                if (candidat < s) {
+                    suivant.push_back({candidat, s});
+                } else {
+                    CompterUnique(s);
+                }
+            }
+            std::swap(tour, suivant);
+        }
+        return true;
+    }
+
+    const ContexteTravail& m_contexte;
+    const EtatRecherche& m_etat;
+    TamponsComparaison m_tampons;
+    std::vector<int32_t> m_membres;
+    std::vector<int32_t> m_contenus;
+    std::vector<bool> m_illisibles;
+    std::vector<unsigned char> m_cache;
+    RegionComparee m_region;
+};
+
+void PublierPlan(const ContexteTravail& contexte) {
+    EtatRecherche& etat = contexte.Etat;
+    PlanVerification& plan = contexte.Travail.Plan;
+    const auto dejaAjoutees =
+        static_cast<std::size_t>(static_cast<int64_t>(etat.Doublons.Taille()) - plan.Debut);
+    for (std::size_t v = dejaAjoutees; v < plan.Verifications.size(); ++v) {
+        etat.Doublons.Ajouter(plan.Verifications[v].Premier, plan.Verifications[v].Second);
+    }
+}
+
+} // namespace
+
+bool EtablirPlan(const ContexteTravail& contexte) {
+    EtatRecherche& etat = contexte.Etat;
+    PlanVerification& plan = contexte.Travail.Plan;
+    if (plan.Debut >= 0) {
+        PublierPlan(contexte);
+        return true;
+    }
+    Planificateur planificateur(contexte);
+    const IndexCles& cles = contexte.Travail.Cles;
+    for (int32_t classe = 0; classe < cles.NombreClasses(); ++classe) {
+        if (cles.Effectif(classe) < 2) {
+            continue;
+        }
+        if (!planificateur.PlanifierClasse(classe)) {
+            return false;
+        }
+        contexte.UniteFaite(Travailleur::Recherche);
+    }
+    std::vector<Evenement>& evenements = planificateur.Evenements;
+    std::sort(evenements.begin(), evenements.end(), [](const Evenement& a, const Evenement& b) {
+        return a.Tour != b.Tour ? a.Tour < b.Tour : a.Verification.Second < b.Verification.Second;
+    });
+    plan.Verifications.reserve(evenements.size());
+    for (const Evenement& evenement : evenements) {
+        plan.Verifications.push_back(evenement.Verification);
+    }
+    plan.Debut = static_cast<int32_t>(etat.Doublons.Taille());
+    etat.NbUniques.fetch_add(planificateur.Uniques);
+    etat.TotalUniques.fetch_add(planificateur.TailleUniques);
+    PublierPlan(contexte);
+    return true;
+}

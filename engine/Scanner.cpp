@@ -1,0 +1,304 @@
+#include "engine/Scanner.h"
+
+#include "common/Messages.h"
+#include "engine/DateDos.h"
+#include "engine/Minuscules.h"
+
+#include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+// Capacities reserved at the start of a scan (room in the tables of blocks
+// only: no element memory is committed before it is used).
+constexpr std::size_t CapaciteFichiers = 7'456'540;
+constexpr std::size_t CapaciteDoublons = 29'826'161;
+constexpr std::size_t CapaciteGroupes = 26'843'545;
+
+// Folders the walk never enters, whatever the roots.
+constexpr const char* DossiersSysteme[] = {"/proc", "/sys", "/dev"};
+
+struct IdDossier {
+    dev_t Peripherique;
+    ino_t Inode;
+    bool operator==(const IdDossier&) const = default;
+};
+
+struct HacherIdDossier {
+    std::size_t operator()(const IdDossier& id) const {
+        return std::hash<uint64_t>{}(static_cast<uint64_t>(id.Inode) * 0x9E3779B97F4A7C15ull ^
+                                     static_cast<uint64_t>(id.Peripherique));
+    }
+};
+
+enum class Nature : uint8_t { Fichier, Dossier };
+
+// One entry of a folder kept after the enumeration filters, with what the
+// walk needs from its attributes.
+struct Entree {
+    uint32_t DebutNom;
+    uint32_t LongueurNom;
+    Nature Genre;
+    uint64_t Taille;
+    std::time_t Modification;
+    IdDossier Id;
+};
+
+// Entries of one folder, read at once so that no folder stays open while
+// its subfolders are walked (a deep tree never runs out of descriptors).
+struct ListeEntrees {
+    std::string Noms;
+    std::vector<Entree> Entrees;
+
+    [[nodiscard]] std::string_view Nom(const Entree& entree) const {
+        return std::string_view(Noms).substr(entree.DebutNom, entree.LongueurNom);
+    }
+};
+
+bool EstRecyclageOuVolume(std::string_view nom) {
+    constexpr std::string_view Recyclage = "$recycle.bin";
+    constexpr std::string_view Volume = "system volume information";
+    if (nom.size() != Recyclage.size() && nom.size() != Volume.size()) {
+        return false;
+    }
+    const std::string minuscule = Minuscules(nom);
+    return minuscule == Recyclage || minuscule == Volume;
+}
+
+class ParcoursDossiers {
+  public:
+    explicit ParcoursDossiers(const ContexteTravail& contexte)
+        : m_contexte(contexte), m_etat(contexte.Etat) {
+        for (const char* dossier : DossiersSysteme) {
+            Exclure(dossier);
+        }
+        for (const std::string& dossier : m_etat.DossiersExclus) {
+            Exclure(dossier);
+        }
+    }
+
+    void ParcourirRacine(const std::string& entree) {
+        std::string chemin = entree.substr(0, entree.find('*'));
+        if (!m_etat.InclureCaches && chemin != "/" && RacineCachee(chemin)) {
+            return;
+        }
+        m_contexte.RapportHorodate(Message(320) + entree);
+        struct stat attributs {};
+        if (!chemin.empty() && ::stat(chemin.c_str(), &attributs) == 0) {
+            if (S_ISDIR(attributs.st_mode)) {
+                if (chemin.back() != '/') {
+                    chemin += '/';
+                }
+                if (AEntrer({attributs.st_dev, attributs.st_ino})) {
+                    ParcourirDossier(chemin, 0);
+                }
+            } else if (S_ISREG(attributs.st_mode) && chemin.back() != '/') {
+                const std::string_view nom = NomDuChemin(chemin);
+                Retenir(chemin, {}, nom, static_cast<uint64_t>(attributs.st_size),
+                        attributs.st_mtime);
+            }
+        }
+        m_etat.DossiersRecherches.push_back(entree);
+    }
+
+  private:
+    void Exclure(const std::string& dossier) {
+        struct stat attributs {};
+        if (::stat(dossier.c_str(), &attributs) == 0 && S_ISDIR(attributs.st_mode)) {
+            m_exclus.insert({attributs.st_dev, attributs.st_ino});
+        }
+    }
+
+    // A root is hidden when its own name begins with a dot; one that cannot
+    // be read is passed over the same way.
+    static bool RacineCachee(const std::string& chemin) {
+        struct stat attributs {};
+        if (::stat(chemin.c_str(), &attributs) != 0) {
+            return true;
+        }
+        std::string_view sansBarre = chemin;
+        while (sansBarre.size() > 1 && sansBarre.back() == '/') {
+            sansBarre.remove_suffix(1);
+        }
+        return NomDuChemin(sansBarre).starts_with('.');
+    }
+
+    // A folder is walked once per search, wherever it is reached from, and
+    // never when it is excluded.
+    bool AEntrer(const IdDossier& id) {
+        return !m_exclus.contains(id) && m_parcourus.insert(id).second;
+    }
+
+    // `dossier` ends with "/"; it is restored before returning.
+    void ParcourirDossier(std::string& dossier, std::size_t profondeur) {
+        if (m_niveaux.size() <= profondeur) {
+            m_niveaux.emplace_back(std::make_unique<ListeEntrees>());
+        }
+        ListeEntrees& liste = *m_niveaux[profondeur];
+        if (!Enumerer(dossier, liste)) {
+            return;
+        }
+        const std::size_t longueur = dossier.size();
+        for (const Entree& entree : liste.Entrees) {
+            const std::string_view nom = liste.Nom(entree);
+            if (entree.Genre == Nature::Dossier) {
+                if (AEntrer(entree.Id)) {
+                    dossier.append(nom);
+                    dossier += '/';
+                    ParcourirDossier(dossier, profondeur + 1);
+                    dossier.resize(longueur);
+                }
+            } else {
+                Retenir(dossier, nom, nom, entree.Taille, entree.Modification);
+            }
+            m_contexte.UniteFaite(Travailleur::Recherche);
+            if (m_contexte.Arrete()) {
+                return;
+            }
+        }
+    }
+
+    // Reads the entries of a folder that pass the enumeration filters:
+    // hidden entries unless InclureCaches, anything that is neither a
+    // regular file nor a folder (after following a link to a folder),
+    // links to files, "." and "..", and the recycle bin and volume
+    // information names. False when the folder cannot be read.
+    bool Enumerer(const std::string& dossier, ListeEntrees& liste) {
+        liste.Noms.clear();
+        liste.Entrees.clear();
+        const int descripteur = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descripteur < 0) {
+            return false;
+        }
+        DIR* repertoire = ::fdopendir(descripteur);
+        if (repertoire == nullptr) {
+            ::close(descripteur);
+            return false;
+        }
+        while (const dirent* element = ::readdir(repertoire)) {
+            const std::string_view nom = element->d_name;
+            if (nom == "." || nom == "..") {
+                continue;
+            }
+            if (!m_etat.InclureCaches && nom.starts_with('.')) {
+                continue;
+            }
+            if (EstRecyclageOuVolume(nom)) {
+                continue;
+            }
+            Entree entree{};
+            if (!Examiner(descripteur, element, entree)) {
+                continue;
+            }
+            entree.DebutNom = static_cast<uint32_t>(liste.Noms.size());
+            entree.LongueurNom = static_cast<uint32_t>(nom.size());
+            liste.Noms.append(nom);
+            liste.Entrees.push_back(entree);
+            if (m_contexte.Arrete()) {
+                break;
+            }
+        }
+        ::closedir(repertoire);
+        return true;
+    }
+
+    static bool Examiner(int descripteur, const dirent* element, Entree& entree) {
+        const unsigned char type = element->d_type;
+        if (type != DT_REG && type != DT_DIR && type != DT_LNK && type != DT_UNKNOWN) {
+            return false;
+        }
+        struct stat attributs {};
+        if (::fstatat(descripteur, element->d_name, &attributs, AT_SYMLINK_NOFOLLOW) != 0) {
+            return false;
+        }
+        if (S_ISLNK(attributs.st_mode)) {
+            // A link to a folder counts as the folder; a link to a file holds
+            // no data of its own and is passed over.
+            if (::fstatat(descripteur, element->d_name, &attributs, 0) != 0 ||
+                !S_ISDIR(attributs.st_mode)) {
+                return false;
+            }
+        }
+        if (S_ISDIR(attributs.st_mode)) {
+            entree.Genre = Nature::Dossier;
+            entree.Id = {attributs.st_dev, attributs.st_ino};
+            return true;
+        }
+        if (!S_ISREG(attributs.st_mode)) {
+            return false;
+        }
+        entree.Genre = Nature::Fichier;
+        entree.Taille = static_cast<uint64_t>(attributs.st_size);
+        entree.Modification = attributs.st_mtime;
+        return true;
+    }
+
+    [[nodiscard]] bool ExtensionRetenue(std::string_view nom) const {
+        if (m_etat.Extensions.empty()) {
+            return true;
+        }
+        const std::string extension = Minuscules(ExtensionDuChemin(nom));
+        const bool listee = std::find(m_etat.Extensions.begin(), m_etat.Extensions.end(),
+                                      extension) != m_etat.Extensions.end();
+        return listee == m_etat.FiltreInclusion;
+    }
+
+    [[nodiscard]] bool TailleRetenue(uint64_t taille) const {
+        const auto signee = static_cast<int64_t>(taille);
+        if (m_etat.TailleMin > signee) {
+            return false;
+        }
+        return m_etat.TailleMax == -1 || signee <= m_etat.TailleMax;
+    }
+
+    void Retenir(std::string_view debut, std::string_view fin, std::string_view nom,
+                 uint64_t taille, std::time_t modification) {
+        if (!ExtensionRetenue(nom) || !TailleRetenue(taille)) {
+            return;
+        }
+        m_etat.Fichiers.Ajouter(m_etat.Chemins.Ajouter(debut, fin), taille, DateDos(modification));
+        m_etat.NbFichiers.fetch_add(1);
+        m_etat.TailleFichiers.fetch_add(taille);
+    }
+
+    const ContexteTravail& m_contexte;
+    EtatRecherche& m_etat;
+    std::unordered_set<IdDossier, HacherIdDossier> m_exclus;
+    std::unordered_set<IdDossier, HacherIdDossier> m_parcourus;
+    std::vector<std::unique_ptr<ListeEntrees>> m_niveaux;
+};
+
+bool ReserverCapacites(EtatRecherche& etat) {
+    const bool fichiers = etat.Fichiers.Reserver(CapaciteFichiers);
+    const bool doublons = etat.Doublons.Reserver(CapaciteDoublons);
+    const bool groupes = etat.Groupes.Reserver(CapaciteGroupes);
+    return fichiers && doublons && groupes;
+}
+
+} // namespace
+
+void Scanner(const ContexteTravail& contexte) {
+    EtatRecherche& etat = contexte.Etat;
+    contexte.Interface.ViderResultats();
+    contexte.RapportHorodate(Message(301));
+    if (!ReserverCapacites(etat)) {
+        contexte.RapportHorodate(" - Warning : Can not allocate memory");
+    }
+    etat.DossiersRecherches.clear();
+    contexte.ChangerEtape(1);
+
+    ParcoursDossiers parcours(contexte);
+    for (const std::string& racine : etat.Racines) {
+        if (contexte.Arrete()) {
+            break;
+        }
+        parcours.ParcourirRacine(racine);
+    }
+}

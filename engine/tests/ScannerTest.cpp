@@ -1,0 +1,241 @@
+// The walk: which files are recorded, with which paths, from which roots.
+#include "common/Messages.h"
+#include "engine/tests/DossierEssai.h"
+#include "engine/tests/SortieEnregistree.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+using Chemins = std::vector<std::string>;
+
+Chemins Balayer(EtatRecherche& etat, SortieEnregistree& sortie,
+                std::function<bool(Travailleur)> finPrematuree = {}) {
+    Chercher(etat, sortie, std::move(finPrematuree));
+    Chemins chemins;
+    for (std::size_t f = 0; f < etat.Fichiers.Taille(); ++f) {
+        chemins.emplace_back(etat.Fichiers[f].Chemin);
+    }
+    std::sort(chemins.begin(), chemins.end());
+    return chemins;
+}
+
+Chemins Balayer(EtatRecherche& etat) {
+    SortieEnregistree sortie;
+    return Balayer(etat, sortie);
+}
+
+struct CasExtension {
+    const char* Nom;
+    std::vector<std::string> Extensions;
+    bool Inclusion;
+    Chemins Gardes;
+};
+
+std::ostream& operator<<(std::ostream& sortie, const CasExtension& cas) {
+    return sortie << cas.Nom;
+}
+
+class ExtensionTest : public ::testing::TestWithParam<CasExtension> {};
+
+TEST_P(ExtensionTest, FiltreSurLExtensionEnMinuscules) {
+    const CasExtension& cas = GetParam();
+    DossierEssai dossier;
+    for (const char* nom : {"photo.JPG", "photo.jpeg", "photo", "archive.tar.gz"}) {
+        dossier.Ecrire(nom, "x");
+    }
+    EtatRecherche etat;
+    etat.Racines = {dossier.Chemin()};
+    etat.Extensions = cas.Extensions;
+    etat.FiltreInclusion = cas.Inclusion;
+    Chemins attendus;
+    for (const std::string& nom : cas.Gardes) {
+        attendus.push_back(dossier / nom);
+    }
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(Balayer(etat), attendus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ExtensionTest,
+    ::testing::Values(
+        CasExtension{"inclusion_jpg", {".jpg"}, true, {"photo.JPG"}},
+        CasExtension{"exclusion_jpg", {".jpg"}, false, {"photo.jpeg", "photo", "archive.tar.gz"}},
+        CasExtension{"sans_point_jamais", {"jpg"}, true, {}},
+        CasExtension{
+            "derniere_extension", {".gz", ".jpeg"}, true, {"photo.jpeg", "archive.tar.gz"}},
+        CasExtension{
+            "sans_filtre", {}, true, {"photo.JPG", "photo.jpeg", "photo", "archive.tar.gz"}}));
+
+TEST(ScannerTest, BornesDeTailleIncluses) {
+    DossierEssai dossier;
+    dossier.Ecrire("999", std::string(999, 'a'));
+    dossier.Ecrire("1000", std::string(1000, 'a'));
+    dossier.Ecrire("2000", std::string(2000, 'a'));
+    dossier.Ecrire("2001", std::string(2001, 'a'));
+    dossier.Ecrire("vide", "");
+    EtatRecherche etat;
+    etat.Racines = {dossier.Chemin()};
+    EXPECT_EQ(Balayer(etat).size(), 5u);
+    etat.TailleMin = 1000;
+    etat.TailleMax = 2000;
+    EXPECT_EQ(Balayer(etat), (Chemins{dossier / "1000", dossier / "2000"}));
+    EXPECT_EQ(etat.TailleFichiers.load(), 3000u);
+}
+
+TEST(ScannerTest, CachesEtCorbeillesPasses) {
+    DossierEssai dossier;
+    dossier.Ecrire("visible", "x");
+    dossier.Ecrire(".cache", "x");
+    dossier.Ecrire(".dossier/dedans", "x");
+    dossier.Ecrire("$RECYCLE.BIN/jete", "x");
+    dossier.Ecrire("System Volume INFORMATION/info", "x");
+    dossier.Ecrire("sous/$Recycle.Bin", "x");
+    EtatRecherche etat;
+    etat.Racines = {dossier.Chemin() + "*"};
+    EXPECT_EQ(Balayer(etat), (Chemins{dossier / "visible"}));
+    etat.InclureCaches = true;
+    EXPECT_EQ(Balayer(etat),
+              (Chemins{dossier / ".cache", dossier / ".dossier/dedans", dossier / "visible"}));
+}
+
+TEST(ScannerTest, RacineCacheeSauteeSansLigne) {
+    DossierEssai dossier;
+    dossier.Ecrire(".cachee/f", "x");
+    dossier.Ecrire("visible/f", "x");
+    EtatRecherche etat;
+    etat.Racines = {dossier.Dossier(".cachee") + "*", dossier.Dossier("visible"),
+                    dossier / "absente/"};
+    SortieEnregistree sortie;
+    EXPECT_EQ(Balayer(etat, sortie), (Chemins{dossier / "visible/f"}));
+    EXPECT_EQ(etat.DossiersRecherches, (Chemins{dossier / "visible/"}));
+    EXPECT_EQ(sortie.RapportSansHeure()[1], Message(320) + dossier / "visible/");
+    etat.InclureCaches = true;
+    EXPECT_EQ(Balayer(etat).size(), 2u);
+}
+
+TEST(ScannerTest, NiTubesNiSocketsNiLiensVersFichiers) {
+    DossierEssai dossier;
+    const std::string fichier = dossier.Ecrire("fichier", "x");
+    ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0600), 0);
+    const int prise = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const std::string cheminPrise = dossier / "prise";
+    ASSERT_LT(cheminPrise.size(), sizeof adresse.sun_path);
+    std::copy(cheminPrise.begin(), cheminPrise.end(), adresse.sun_path);
+    ASSERT_EQ(::bind(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    std::filesystem::create_symlink(fichier, dossier / "lien");
+    std::filesystem::create_symlink(dossier / "absent", dossier / "lien_casse");
+    EtatRecherche etat;
+    etat.Racines = {dossier.Chemin()};
+    EXPECT_EQ(Balayer(etat), (Chemins{fichier}));
+    ::close(prise);
+}
+
+TEST(ScannerTest, DossierAtteintDeuxFoisParcouruUneFois) {
+    DossierEssai dossier;
+    dossier.Ecrire("racine/sous/f", "x");
+    dossier.Ecrire("racine/g", "y");
+    std::filesystem::create_directory_symlink(dossier / "racine", dossier / "racine/sous/boucle");
+    std::filesystem::create_directory_symlink(dossier / "racine/sous", dossier / "autre");
+    EtatRecherche etat;
+    etat.Racines = {dossier.Dossier("racine") + "*", dossier.Dossier("racine/sous") + "*",
+                    dossier.Chemin() + "*"};
+    SortieEnregistree sortie;
+    EXPECT_EQ(Balayer(etat, sortie), (Chemins{dossier / "racine/g", dossier / "racine/sous/f"}));
+    EXPECT_EQ(etat.DossiersRecherches, etat.Racines);
+}
+
+TEST(ScannerTest, LienVersDossierParcouru) {
+    DossierEssai dossier;
+    const std::string cible = dossier.Ecrire("ailleurs/f", "x");
+    dossier.Dossier("racine");
+    std::filesystem::create_directory_symlink(dossier / "ailleurs", dossier / "racine/lien");
+    EtatRecherche etat;
+    etat.Racines = {dossier.Dossier("racine") + "*"};
+    EXPECT_EQ(Balayer(etat), (Chemins{dossier / "racine/lien/f"}));
+}
+
+TEST(ScannerTest, DossiersExclusSousUnAncetreChoisi) {
+    DossierEssai dossier;
+    dossier.Ecrire("garde/f", "x");
+    dossier.Ecrire("protege/g", "x");
+    EtatRecherche etat;
+    etat.Racines = {dossier.Chemin() + "*"};
+    etat.DossiersExclus = {dossier / "protege"};
+    EXPECT_EQ(Balayer(etat), (Chemins{dossier / "garde/f"}));
+}
+
+TEST(ScannerTest, RacineQuiNommeUnFichier) {
+    DossierEssai dossier;
+    const std::string fichier = dossier.Ecrire("seul.txt", "x");
+    EtatRecherche etat;
+    etat.Racines = {fichier};
+    EXPECT_EQ(Balayer(etat), (Chemins{fichier}));
+}
+
+TEST(ScannerTest, NomsInhabituelsTrouvesEtCompares) {
+    DossierEssai dossier;
+    const Chemins noms = {"avec espace", "a,b;c\"'", "ligne\nsuivante", "\xff\xfe invalide",
+                          "\xc3\xa9t\xc3\xa9"};
+    for (const std::string& nom : noms) {
+        dossier.Ecrire("1/" + nom, "meme contenu");
+        dossier.Ecrire("2/" + nom, "meme contenu");
+    }
+    EtatRecherche etat;
+    PreparerContenu(etat, {dossier.Dossier("1"), dossier.Dossier("2")});
+    etat.MemeNom = true;
+    SortieEnregistree sortie;
+    Chercher(etat, sortie);
+    EXPECT_EQ(etat.NbFichiers.load(), 10);
+    EXPECT_EQ(etat.NombreGroupes(), 5);
+    EXPECT_EQ(etat.NbErreurs.load(), 0);
+}
+
+TEST(ScannerTest, DossierIlisibleNApporteRien) {
+    if (PermissionsIgnorees()) {
+        GTEST_SKIP() << "permissions do not stop root from reading";
+    }
+    DossierEssai dossier;
+    dossier.Ecrire("ferme/f", "x");
+    dossier.Ecrire("ouvert/f", "x");
+    ::chmod((dossier / "ferme").c_str(), 0);
+    EtatRecherche etat;
+    etat.Racines = {dossier.Chemin() + "*"};
+    SortieEnregistree sortie;
+    EXPECT_EQ(Balayer(etat, sortie), (Chemins{dossier / "ouvert/f"}));
+    EXPECT_EQ(etat.NbErreurs.load(), 0);
+}
+
+TEST(ScannerTest, AnnulationPendantUnParcoursProfond) {
+    DossierEssai dossier;
+    std::string profond;
+    for (int i = 0; i < 30; ++i) {
+        profond.append("n").append(std::to_string(i)).append("/");
+        dossier.Ecrire(profond + "f", std::to_string(i));
+    }
+    EtatRecherche etat;
+    etat.Racines = {dossier.Chemin() + "*"};
+    SortieEnregistree sortie;
+    std::atomic<int> entrees = 0;
+    Balayer(etat, sortie, [&](Travailleur travailleur) {
+        if (travailleur == Travailleur::Recherche && ++entrees == 10) {
+            etat.Arret = ARRET_UTILISATEUR;
+        }
+        return false;
+    });
+    EXPECT_LE(etat.NbFichiers.load(), 10);
+    EXPECT_EQ(etat.NbFichiers.load(), static_cast<int32_t>(etat.Fichiers.Taille()));
+    EXPECT_EQ(sortie.RapportSansHeure().back(), Message(16));
+    EXPECT_EQ(etat.Etape.load(), 1);
+}
+
+} // namespace
