@@ -27,8 +27,8 @@ class CollecteurGroupes final : public InterfaceRecherche {
 
     [[nodiscard]] const std::vector<std::string>& Rapport() const { return m_rapport; }
     [[nodiscard]] size_t NombreLignes() const { return m_lignes.size(); }
-    // The paths of each group's rows, groups in creation order. Read once the
-    // search is over.
+    // The paths of each group's rows, groups in creation order (a uniques list
+    // is the single group 0). Read once the search is over.
     [[nodiscard]] GroupesChemins Groupes(const EtatRecherche& etat) const;
 
   private:

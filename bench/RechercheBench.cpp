@@ -2,18 +2,24 @@
 // folders (with their subfolders) and prints the groups of duplicates in the
 // bench's canonical form, or a summary.
 //
-//   pairfind-bench [--summary] [--report] DIR...
+//   pairfind-bench [--summary] [--report] [--criteria LIST] [--limit KO] [--uniques] DIR...
 //
-// Criteria: duplicates, same size and same content, no comparison limit,
-// hidden files included, no extension or size filter, no protected folders.
+// Default criteria: duplicates, same size and same content, no comparison
+// limit, hidden files included, no extension or size filter, no protected
+// folders. --criteria takes a comma-separated subset of size, content, name,
+// ext, date (content brings size with it); --limit compares at most KO * 1000
+// bytes per pair the way the window sets it; --uniques lists the files that
+// have no duplicate, as one group.
 
 #include "bench/CollecteurGroupes.h"
 #include "bench/corpus/FormeCanonique.h"
 #include "engine/EtatRecherche.h"
 #include "engine/RechercheSansFenetre.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -28,6 +34,39 @@ std::string Racine(const std::string& argument) {
     if (dossier != "/")
         dossier += '/';
     return dossier + '*';
+}
+
+bool LireCriteres(const std::string& liste, EtatRecherche& etat) {
+    etat.MemeTaille = etat.MemeContenu = etat.MemeNom = etat.MemeExtension = etat.MemeDate = false;
+    size_t debut = 0;
+    while (debut <= liste.size()) {
+        const size_t fin = std::min(liste.find(',', debut), liste.size());
+        const std::string critere = liste.substr(debut, fin - debut);
+        if (critere == "size")
+            etat.MemeTaille = true;
+        else if (critere == "content")
+            etat.MemeContenu = etat.MemeTaille = true;
+        else if (critere == "name")
+            etat.MemeNom = true;
+        else if (critere == "ext")
+            etat.MemeExtension = true;
+        else if (critere == "date")
+            etat.MemeDate = true;
+        else
+            return false;
+        debut = fin + 1;
+    }
+    return true;
+}
+
+bool LireLimite(const std::string& texte, EtatRecherche& etat) {
+    char* fin = nullptr;
+    const long long ko = std::strtoll(texte.c_str(), &fin, 10);
+    if (texte.empty() || *fin != '\0' || ko < 0)
+        return false;
+    etat.LimiterComparaison = true;
+    etat.BlocsMax = ko * 1000 / 4096 + 1;
+    return true;
 }
 
 void CriteresParDefaut(EtatRecherche& etat) {
@@ -48,17 +87,28 @@ int main(int argc, char* argv[]) {
     bool rapport = false;
     EtatRecherche etat;
     CriteresParDefaut(etat);
-    for (int i = 1; i < argc; ++i) {
+    bool valide = true;
+    for (int i = 1; i < argc && valide; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--summary")
+        const bool avecValeur = argument == "--criteria" || argument == "--limit";
+        if (avecValeur && i + 1 >= argc)
+            valide = false;
+        else if (argument == "--summary")
             resume = true;
         else if (argument == "--report")
             rapport = true;
+        else if (argument == "--uniques")
+            etat.ModeDoublons = false;
+        else if (argument == "--criteria")
+            valide = LireCriteres(argv[++i], etat);
+        else if (argument == "--limit")
+            valide = LireLimite(argv[++i], etat);
         else
             etat.Racines.push_back(Racine(argument));
     }
-    if (etat.Racines.empty()) {
-        std::cerr << "usage: pairfind-bench [--summary] [--report] DIR...\n";
+    if (!valide || etat.Racines.empty()) {
+        std::cerr << "usage: pairfind-bench [--summary] [--report] [--criteria "
+                     "size,content,name,ext,date] [--limit KO] [--uniques] DIR...\n";
         return 2;
     }
 

@@ -296,7 +296,7 @@ def mesurer(outil, corpus, attendus, vide, travail, options):
     echauffement = executer(outil, corpus, travail, options.timeout)
     resultat = {"tool": outil.nom, "kind": outil.genre, "note": outil.note, "runs": 0}
     if echauffement["timeout"]:
-        resultat.update(groups=f"timeout after {options.timeout:.0f} s", wall=None)
+        resultat.update(groups=f"timeout after {options.timeout:g} s", wall=None)
         return resultat
     groupes = outil.lire(echauffement["stdout"], travail)
     if groupes is None:
