@@ -140,20 +140,28 @@ void ListeResultats::Ranger() const {
 
 void ListeResultats::AfficherGroupes() {
     RangerSiBesoin();
-    m_observateur->AvantEntetes();
     const int32_t nombre = m_etat.NombreGroupes();
-    if (m_groupes.size() < static_cast<size_t>(nombre))
-        m_groupes.resize(static_cast<size_t>(nombre));
     // Each group goes after every placed group of strictly larger total:
     // decreasing totals, and of equal totals the later group first.
-    m_entetes.resize(static_cast<size_t>(nombre));
+    std::vector<int32_t> entetes(static_cast<size_t>(nombre));
     for (int32_t g = 0; g < nombre; ++g)
-        m_entetes[g] = g;
-    std::sort(m_entetes.begin(), m_entetes.end(), [this](int32_t a, int32_t b) {
+        entetes[g] = g;
+    std::sort(entetes.begin(), entetes.end(), [this](int32_t a, int32_t b) {
         const uint64_t tailleA = m_etat.Groupes[static_cast<size_t>(a)].Taille;
         const uint64_t tailleB = m_etat.Groupes[static_cast<size_t>(b)].Taille;
         return tailleA != tailleB ? tailleA > tailleB : a > b;
     });
+    if (!m_entetesUniques && entetes == m_entetes) {
+        // The same headers again (the end of a run repeats the call): only
+        // their texts may change.
+        for (int32_t g = 0; g < nombre; ++g)
+            ReecrireEntete(g, m_groupes[g].Nombre);
+        return;
+    }
+    m_observateur->AvantEntetes();
+    if (m_groupes.size() < static_cast<size_t>(nombre))
+        m_groupes.resize(static_cast<size_t>(nombre));
+    m_entetes = std::move(entetes);
     for (int32_t g = 0; g < nombre; ++g)
         m_groupes[g].NombreEntete = m_groupes[g].Nombre;
     m_entetesUniques = false;
@@ -161,6 +169,10 @@ void ListeResultats::AfficherGroupes() {
 }
 
 void ListeResultats::AfficherGroupeUniques(int32_t nombre) {
+    if (m_entetesUniques && AEntete(0)) {
+        ReecrireEnteteUniques(nombre);
+        return;
+    }
     m_observateur->AvantEntetes();
     if (m_groupes.empty())
         m_groupes.resize(1);
@@ -172,14 +184,21 @@ void ListeResultats::AfficherGroupeUniques(int32_t nombre) {
 }
 
 void ListeResultats::MettreAJourGroupeUniques() {
-    if (!AEntete(0) || !m_entetesUniques)
+    if (AEntete(0) && m_entetesUniques)
+        ReecrireEnteteUniques(m_nombreListees);
+}
+
+void ListeResultats::ReecrireEnteteUniques(int32_t nombre) {
+    const uint64_t total = m_etat.TotalUniques;
+    if (m_groupes[0].NombreEntete == nombre && m_totalEnteteUniques == total)
         return;
-    m_totalEnteteUniques = m_etat.TotalUniques;
-    ReecrireEntete(0, m_nombreListees);
+    m_groupes[0].NombreEntete = nombre;
+    m_totalEnteteUniques = total;
+    m_observateur->EnteteReecrite(0);
 }
 
 void ListeResultats::ReecrireEntete(int32_t groupe, int32_t nombre) {
-    if (!AEntete(groupe))
+    if (!AEntete(groupe) || m_groupes[groupe].NombreEntete == nombre)
         return;
     m_groupes[groupe].NombreEntete = nombre;
     m_observateur->EnteteReecrite(groupe);

@@ -111,6 +111,7 @@ class ListeResultats {
     void OterDuRangement(IdLigne ligne);
     void TasserGroupe(int32_t groupe);
     void ReecrireEntete(int32_t groupe, int32_t nombre);
+    void ReecrireEnteteUniques(int32_t nombre);
     void TrierGroupe(int32_t groupe);
     [[nodiscard]] bool GroupeDoublonsValide(int32_t groupe) const;
 

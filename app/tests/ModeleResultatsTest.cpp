@@ -1,10 +1,12 @@
 #include "app/ModeleResultats.h"
 
+#include "app/AffichageGroupes.h"
 #include "results/tests/FixtureListe.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeView>
 #include <memory>
 
 class ModeleResultatsTest : public QObject {
@@ -69,6 +71,9 @@ class ModeleResultatsTest : public QObject {
         QCOMPARE(Modele().rowCount(), 2);
         QCOMPARE(Texte(0, 0), QString("Groupe de 2 fichiers totalisant 18,00 Ko"));
         QCOMPARE(Texte(1, 0), QString("Groupe de 2 fichiers totalisant 3,00 Ko"));
+        QSignalSpy remises(&Modele(), &QAbstractItemModel::modelReset);
+        m_f->Liste.AfficherGroupes();
+        QCOMPARE(remises.count(), 0);
         const QModelIndex groupe = Modele().index(1, 0);
         QCOMPARE(Modele().rowCount(groupe), 2);
         QCOMPARE(Texte(0, 0, groupe), QString("ancien.txt"));
@@ -147,6 +152,14 @@ class ModeleResultatsTest : public QObject {
         Modele().Publier();
         QCOMPARE(insertions.count(), 2);
         QCOMPARE(NomsDuGroupe(0), (QStringList{"a", "b", "c", "e", "f"}));
+        // The end of the run gives the header its final count: a new text,
+        // not a new view.
+        QSignalSpy remises(&Modele(), &QAbstractItemModel::modelReset);
+        QSignalSpy changements(&Modele(), &QAbstractItemModel::dataChanged);
+        m_f->Liste.AfficherGroupeUniques(5);
+        QCOMPARE(remises.count(), 0);
+        QCOMPARE(changements.count(), 1);
+        QCOMPARE(Texte(0, 0), QString("5 fichiers uniques totalisant 3 Octets"));
         // The timer publishes by itself.
         Modele().DefinirIntervallePublication(1);
         m_f->Liste.AjouterLigne(m_f->Fichier({"/d/g", 1}), 0);
@@ -178,6 +191,30 @@ class ModeleResultatsTest : public QObject {
         m_f->Liste.ViderResultats();
         QCOMPARE(remises.count(), 1);
         QCOMPARE(Modele().rowCount(), 0);
+    }
+
+    // In the tree view every shown group is open, its header across the row.
+    void affichageEnGroupes() {
+        QTreeView vue;
+        AffichageGroupes affichage(vue, Modele());
+        QCOMPARE(vue.model(), &Modele());
+        m_f->Groupe({{"/d/a", 1}, {"/d/b", 1}});
+        m_f->Groupe({{"/d/c", 5}, {"/d/d", 5}});
+        m_f->Liste.AfficherGroupes();
+        for (int rangee = 0; rangee < 2; ++rangee) {
+            QVERIFY(vue.isExpanded(Modele().index(rangee, 0)));
+            QVERIFY(vue.isFirstColumnSpanned(rangee, {}));
+        }
+        QVERIFY(!vue.rootIsDecorated());
+        QVERIFY(!vue.itemsExpandable());
+        // A group that shows up later (a uniques listing) opens too.
+        m_f->Liste.ViderResultats();
+        m_f->Etat.ModeDoublons = false;
+        m_f->Liste.AfficherGroupeUniques(1);
+        m_f->Liste.AjouterLigne(m_f->Fichier({"/d/u", 1}), 0);
+        QCOMPARE(Modele().rowCount(), 1);
+        QVERIFY(vue.isExpanded(Modele().index(0, 0)));
+        QVERIFY(vue.isFirstColumnSpanned(0, {}));
     }
 
     void iconesParExtension() {
