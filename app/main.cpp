@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cstring>
 
-Comparaison ComparerContenus(std::string_view premier, std::string_view second,
-                             const RegionComparee& region, const std::atomic<int32_t>& arret,
-                             TamponsComparaison& tampons) {
-    FichierLu a(premier);
+Comparaison ComparerContenus(OuvreurFichiers& ouvreur, std::string_view premier,
+                             std::string_view second, const RegionComparee& region,
+                             const std::atomic<int32_t>& arret, TamponsComparaison& tampons) {
+    FichierLu a = ouvreur.Ouvrir(premier);
     if (!a.Ouvert()) {
         return Comparaison::EchecPremier;
     }
-    FichierLu b(second);
+    FichierLu b = ouvreur.Ouvrir(second);
     if (!b.Ouvert()) {
         return Comparaison::EchecSecond;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FichierLu.h"
 #include "engine/RegionComparee.h"
 
 #include <atomic>
@@ -31,7 +32,7 @@ class TamponsComparaison {
 // only when the first could be opened. It reads large pieces at a time and
 // stops at the first difference; `arret` is tested between pieces. A file
 // that turns out shorter than the region differs from a complete one.
-[[nodiscard]] Comparaison ComparerContenus(std::string_view premier, std::string_view second,
-                                           const RegionComparee& region,
+[[nodiscard]] Comparaison ComparerContenus(OuvreurFichiers& ouvreur, std::string_view premier,
+                                           std::string_view second, const RegionComparee& region,
                                            const std::atomic<int32_t>& arret,
                                            TamponsComparaison& tampons);

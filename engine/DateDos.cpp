@@ -1,9 +1,12 @@
 #include "engine/DateDos.h"
 
-#include "common/DateHeure.h"
-
 int32_t DateDos(std::time_t instant) {
-    const std::tm moment = HeureLocale(instant);
+    // localtime_r reads the time zone once, where localtime looks at it again
+    // on every call: a scan converts one date per file.
+    std::tm moment{};
+    if (::localtime_r(&instant, &moment) == nullptr) {
+        moment = std::tm{};
+    }
     const int annee = moment.tm_year + 1900;
     if (annee < 1980) {
         return static_cast<int32_t>((0u << 25) | (1u << 21) | (1u << 16));

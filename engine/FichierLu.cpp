@@ -4,15 +4,25 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-FichierLu::FichierLu(std::string_view chemin) {
-    const std::string terminee(chemin);
-    // Comparing files must not change their access times; O_NOATIME is only
-    // allowed on one's own files, so the plain open is the fallback.
-    m_descripteur = ::open(terminee.c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
-    if (m_descripteur < 0 && errno == EPERM) {
-        m_descripteur = ::open(terminee.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+// Comparing files must not change their access times; O_NOATIME is only
+// allowed on one's own files, so the plain open is the fallback.
+int OuvrirEnLecture(int dossier, const char* chemin) {
+    const int descripteur = ::openat(dossier, chemin, O_RDONLY | O_CLOEXEC | O_NOATIME);
+    if (descripteur < 0 && errno == EPERM) {
+        return ::openat(dossier, chemin, O_RDONLY | O_CLOEXEC);
     }
+    return descripteur;
 }
+
+} // namespace
+
+FichierLu::FichierLu(std::string_view chemin)
+    : m_descripteur(OuvrirEnLecture(AT_FDCWD, std::string(chemin).c_str())) {}
+
+FichierLu::FichierLu(int dossier, const std::string& nom)
+    : m_descripteur(OuvrirEnLecture(dossier, nom.c_str())) {}
 
 FichierLu::~FichierLu() {
     if (m_descripteur >= 0) {
@@ -34,4 +44,46 @@ std::size_t FichierLu::Lire(uint64_t position, unsigned char* tampon, std::size_
         lus += static_cast<std::size_t>(n);
     }
     return lus;
+}
+
+OuvreurFichiers::~OuvreurFichiers() {
+    for (const auto& [dossier, descripteur] : m_dossiers) {
+        if (descripteur >= 0) {
+            ::close(descripteur);
+        }
+    }
+}
+
+FichierLu OuvreurFichiers::Ouvrir(std::string_view chemin) {
+    const auto barre = chemin.rfind('/');
+    if (barre == std::string_view::npos || barre == 0) {
+        return FichierLu(chemin);
+    }
+    const int dossier = DossierOuvert(chemin.substr(0, barre));
+    if (dossier < 0) {
+        return FichierLu(chemin);
+    }
+    m_nom.assign(chemin.substr(barre + 1));
+    return FichierLu(dossier, m_nom);
+}
+
+int OuvreurFichiers::DossierOuvert(std::string_view dossier) {
+    if (const auto trouve = m_dossiers.find(dossier); trouve != m_dossiers.end()) {
+        return trouve->second;
+    }
+    if (m_ordre.size() == DossiersGardes) {
+        const std::string_view ancien = m_ordre[m_prochain];
+        if (const int descripteur = m_dossiers[ancien]; descripteur >= 0) {
+            ::close(descripteur);
+        }
+        m_dossiers.erase(ancien);
+        m_ordre[m_prochain] = dossier;
+        m_prochain = (m_prochain + 1) % DossiersGardes;
+    } else {
+        m_ordre.push_back(dossier);
+    }
+    const int descripteur =
+        ::open(std::string(dossier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_PATH);
+    m_dossiers.emplace(dossier, descripteur);
+    return descripteur;
 }

@@ -4,11 +4,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 // A file opened for reading its raw bytes; closed when the object goes.
 class FichierLu {
   public:
     explicit FichierLu(std::string_view chemin);
+    // `nom` inside the folder open as `dossier`.
+    FichierLu(int dossier, const std::string& nom);
     ~FichierLu();
     FichierLu(const FichierLu&) = delete;
     FichierLu& operator=(const FichierLu&) = delete;
@@ -21,4 +25,28 @@ class FichierLu {
 
   private:
     int m_descripteur = -1;
+};
+
+// Opens files through their folders, keeping the most recent folders open:
+// opening a name inside an open folder spares the system the walk of the
+// whole path, which costs more than the read of a small file. One thread.
+class OuvreurFichiers {
+  public:
+    OuvreurFichiers() = default;
+    ~OuvreurFichiers();
+    OuvreurFichiers(const OuvreurFichiers&) = delete;
+    OuvreurFichiers& operator=(const OuvreurFichiers&) = delete;
+
+    // `chemin` must stay valid as long as this object (paths of the store).
+    [[nodiscard]] FichierLu Ouvrir(std::string_view chemin);
+
+  private:
+    static constexpr std::size_t DossiersGardes = 128;
+
+    int DossierOuvert(std::string_view dossier);
+
+    std::unordered_map<std::string_view, int> m_dossiers;
+    std::vector<std::string_view> m_ordre;
+    std::size_t m_prochain = 0;
+    std::string m_nom;
 };

@@ -5,8 +5,11 @@
 #include "engine/FichierLu.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <new>
 #include <numeric>
+#include <thread>
 
 namespace {
 
@@ -15,12 +18,39 @@ namespace {
 constexpr int32_t Illisible = -1;
 constexpr int32_t Inconnu = -2;
 
-// Members whose first blocks are kept in memory while their class is
-// planned, so that confirming small identical files needs no second read.
-constexpr std::size_t BudgetCache = 8 * 1024 * 1024;
 // From this many files sharing first and last fingerprints, each file is
 // fingerprinted whole before any bytes are compared.
 constexpr std::size_t SeuilEmpreinteComplete = 5;
+
+// What the first pass learnt of a file: the fingerprint of its first
+// compared block, or that it could not be opened.
+struct PremiereLecture {
+    std::vector<uint64_t> Empreintes;
+    std::vector<uint8_t> Illisibles;
+};
+
+// Fingerprint of the bytes of [debut, fin) of a file, read in large pieces;
+// false when the file cannot be opened.
+bool EmpreinteDeFichier(OuvreurFichiers& ouvreur, TamponsComparaison& tampons,
+                        std::string_view chemin, uint64_t debut, uint64_t fin,
+                        uint64_t& empreinte) {
+    FichierLu fichier = ouvreur.Ouvrir(chemin);
+    if (!fichier.Ouvert()) {
+        return false;
+    }
+    empreinte = fin - debut;
+    while (debut < fin) {
+        const auto morceau =
+            static_cast<std::size_t>(std::min<uint64_t>(TamponsComparaison::Taille, fin - debut));
+        const std::size_t lus = fichier.Lire(debut, tampons.Premier(), morceau);
+        empreinte = empreinte * 0x9E3779B97F4A7C15ull ^ Empreinte(tampons.Premier(), lus);
+        if (lus < morceau) {
+            break;
+        }
+        debut += morceau;
+    }
+    return true;
+}
 
 struct Evenement {
     int32_t Tour;
@@ -35,8 +65,8 @@ struct Cle {
 
 class Planificateur {
   public:
-    explicit Planificateur(const ContexteTravail& contexte)
-        : m_contexte(contexte), m_etat(contexte.Etat) {}
+    Planificateur(const ContexteTravail& contexte, const PremiereLecture& premiere)
+        : m_contexte(contexte), m_etat(contexte.Etat), m_premiere(premiere) {}
 
     // False when the search was stopped.
     bool PlanifierClasse(int32_t classe) {
@@ -96,10 +126,16 @@ class Planificateur {
         TailleUniques += Fichier(position).Taille;
     }
 
-    // Two files: the one comparison the search makes between them.
+    // Two files: the one comparison the search makes between them. What the
+    // first pass learnt spares it when the files differ in their first block.
     bool PlanifierPaire() {
-        switch (ComparerContenus(Fichier(0).Chemin, Fichier(1).Chemin, m_region, m_etat.Arret,
-                                 m_tampons)) {
+        if (!m_premiere.Illisibles[m_membres[0]] && !m_premiere.Illisibles[m_membres[1]] &&
+            m_premiere.Empreintes[m_membres[0]] != m_premiere.Empreintes[m_membres[1]]) {
+            CompterUnique(1);
+            return true;
+        }
+        switch (ComparerContenus(m_ouvreur, Fichier(0).Chemin, Fichier(1).Chemin, m_region,
+                                 m_etat.Arret, m_tampons)) {
         case Comparaison::Identiques:
             Noter(0, 1, 0, 1);
             return true;
@@ -121,29 +157,9 @@ class Planificateur {
 
     // Fingerprint of the bytes of [debut, fin) of a member, read in large
     // pieces; false when the file cannot be opened.
-    bool EmpreinteDe(int32_t position, uint64_t debut, uint64_t fin, uint64_t& empreinte,
-                     unsigned char* copie = nullptr) {
-        FichierLu fichier(Fichier(position).Chemin);
-        if (!fichier.Ouvert()) {
-            return false;
-        }
-        empreinte = fin - debut;
-        while (debut < fin) {
-            const auto morceau = static_cast<std::size_t>(
-                std::min<uint64_t>(TamponsComparaison::Taille, fin - debut));
-            const std::size_t lus = fichier.Lire(debut, m_tampons.Premier(), morceau);
-            empreinte = empreinte * 0x9E3779B97F4A7C15ull ^ Empreinte(m_tampons.Premier(), lus);
-            if (copie != nullptr) {
-                std::memcpy(copie, m_tampons.Premier(), lus);
-                std::memset(copie + lus, 0, morceau - lus);
-                copie += morceau;
-            }
-            if (lus < morceau) {
-                break;
-            }
-            debut += morceau;
-        }
-        return true;
+    bool EmpreinteDe(int32_t position, uint64_t debut, uint64_t fin, uint64_t& empreinte) {
+        return EmpreinteDeFichier(m_ouvreur, m_tampons, Fichier(position).Chemin, debut, fin,
+                                  empreinte);
     }
 
     [[nodiscard]] RegionComparee::Plage PremierBloc() const {
@@ -177,25 +193,14 @@ class Planificateur {
         const int32_t n = Nombre();
         m_contenus.assign(n, Inconnu);
         const uint64_t longueur = m_region.Longueur();
-        const bool enMemoire =
-            m_region.Nombre == 1 && longueur <= TailleBloc && longueur * n <= BudgetCache;
-        m_cache.resize(enMemoire ? longueur * n : 0);
-
         std::vector<Cle> premiers;
         premiers.reserve(n);
         for (int32_t p = 0; p < n; ++p) {
-            if (Arrete()) {
-                return false;
-            }
-            uint64_t empreinte = 0;
-            const RegionComparee::Plage bloc = PremierBloc();
-            if (m_illisibles[p] ||
-                !EmpreinteDe(p, bloc.Debut, bloc.Fin, empreinte,
-                             enMemoire ? m_cache.data() + longueur * p : nullptr)) {
+            if (m_illisibles[p] || m_premiere.Illisibles[m_membres[p]]) {
                 m_contenus[p] = Illisible;
                 continue;
             }
-            premiers.push_back({empreinte, p});
+            premiers.push_back({m_premiere.Empreintes[m_membres[p]], p});
         }
         const auto dernierBloc = [&](int32_t p, uint64_t& e) {
             const RegionComparee::Plage bloc = DernierBloc();
@@ -214,7 +219,7 @@ class Planificateur {
                     if (Arrete()) {
                         return false;
                     }
-                    if (!Confirmer(parTout, enMemoire)) {
+                    if (!Confirmer(parTout)) {
                         relire = true;
                     }
                 }
@@ -272,22 +277,18 @@ class Planificateur {
     // Members of a run, lowest first, each compared byte by byte with the
     // first member of each content met so far until one is equal. False when
     // a file could no longer be opened.
-    bool Confirmer(std::vector<Cle> groupe, bool enMemoire) {
+    bool Confirmer(std::vector<Cle> groupe) {
         std::sort(groupe.begin(), groupe.end(),
                   [](const Cle& a, const Cle& b) { return a.Position < b.Position; });
         std::vector<int32_t> tetes;
-        const uint64_t longueur = m_region.Longueur();
         for (const Cle& cle : groupe) {
             const int32_t p = cle.Position;
             int32_t contenu = p;
             for (const int32_t tete : tetes) {
                 bool memes = false;
-                if (enMemoire) {
-                    memes = std::memcmp(m_cache.data() + longueur * tete,
-                                        m_cache.data() + longueur * p, longueur) == 0;
-                } else {
-                    switch (ComparerContenus(Fichier(tete).Chemin, Fichier(p).Chemin, m_region,
-                                             m_etat.Arret, m_tampons)) {
+                {
+                    switch (ComparerContenus(m_ouvreur, Fichier(tete).Chemin, Fichier(p).Chemin,
+                                             m_region, m_etat.Arret, m_tampons)) {
                     case Comparaison::Identiques:
                         memes = true;
                         break;
@@ -416,13 +417,58 @@ class Planificateur {
 
     const ContexteTravail& m_contexte;
     const EtatRecherche& m_etat;
+    const PremiereLecture& m_premiere;
     TamponsComparaison m_tampons;
+    OuvreurFichiers m_ouvreur;
     std::vector<int32_t> m_membres;
     std::vector<int32_t> m_contenus;
     std::vector<bool> m_illisibles;
-    std::vector<unsigned char> m_cache;
     RegionComparee m_region;
 };
+
+// The first compared block of every file that has a key partner, read in
+// scan order (files of one folder together) by two threads, one half each.
+// False when the search was stopped.
+bool LirePremiersBlocs(const ContexteTravail& contexte, PremiereLecture& lecture) {
+    const EtatRecherche& etat = contexte.Etat;
+    const IndexCles& cles = contexte.Travail.Cles;
+    const auto nombre = static_cast<int32_t>(etat.Fichiers.Taille());
+    lecture.Empreintes.assign(nombre, 0);
+    lecture.Illisibles.assign(nombre, 0);
+    const auto lire = [&](int32_t debut, int32_t fin) {
+        OuvreurFichiers ouvreur;
+        TamponsComparaison tampons;
+        for (int32_t f = debut; f < fin && !contexte.Arrete(); ++f) {
+            const CFichier& fichier = etat.Fichiers[f];
+            if (fichier.Taille == 0 || cles.Effectif(cles.ClasseDe(f)) < 2) {
+                continue;
+            }
+            const RegionComparee region = RegionPour(fichier.Taille, etat.LimiterComparaison,
+                                                     etat.BlocsMax, etat.MoitieBlocs.load());
+            const uint64_t fin =
+                region.Nombre == 0 ? 0 : std::min(region.Plages[0].Fin, TailleBloc);
+            if (!EmpreinteDeFichier(ouvreur, tampons, fichier.Chemin, 0, fin,
+                                    lecture.Empreintes[f])) {
+                lecture.Illisibles[f] = 1;
+            }
+        }
+    };
+    std::atomic<bool> echec = false;
+    {
+        std::jthread aide([&] {
+            try {
+                lire(nombre / 2, nombre);
+            } catch (...) {
+                echec = true;
+            }
+        });
+        lire(0, nombre / 2);
+    }
+    if (echec) {
+        throw std::bad_alloc();
+    }
+    return !contexte.Arrete();
+}
 
 void PublierPlan(const ContexteTravail& contexte) {
     EtatRecherche& etat = contexte.Etat;
@@ -443,7 +489,11 @@ bool EtablirPlan(const ContexteTravail& contexte) {
         PublierPlan(contexte);
         return true;
     }
-    Planificateur planificateur(contexte);
+    PremiereLecture premiere;
+    if (!LirePremiersBlocs(contexte, premiere)) {
+        return false;
+    }
+    Planificateur planificateur(contexte, premiere);
     const IndexCles& cles = contexte.Travail.Cles;
     for (int32_t classe = 0; classe < cles.NombreClasses(); ++classe) {
         if (cles.Effectif(classe) < 2) {

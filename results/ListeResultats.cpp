@@ -39,8 +39,8 @@ template <typename Cle> void TrierParCle(std::span<IdLigne> lignes, int sens, Cl
     for (IdLigne ligne : lignes)
         cles.emplace_back(cle(ligne), ligne);
     std::stable_sort(cles.begin(), cles.end(), [sens](const auto& a, const auto& b) {
-        if constexpr (std::is_same_v<Valeur, std::string_view>)
-            return ComparerNoms(a.first, b.first) * sens < 0;
+        if constexpr (std::is_same_v<Valeur, CleNom>)
+            return ComparerCles(a.first, b.first) * sens < 0;
         else
             return (a.first < b.first ? -1 : (b.first < a.first ? 1 : 0)) * sens < 0;
     });
@@ -133,7 +133,7 @@ void ListeResultats::Ranger() const {
     for (IdLigne ligne : m_enAttente)
         ordre[curseurs[m_lignes[ligne].Groupe]++] = ligne;
     m_ordre = std::move(ordre);
-    m_enAttente.clear();
+    std::vector<IdLigne>().swap(m_enAttente);
 }
 
 // ---------------------------------------------------------------- headers
@@ -343,7 +343,7 @@ void ListeResultats::TrierGroupe(int32_t groupe) {
     const std::span<IdLigne> lignes(m_ordre.data() + place.Debut, place.Nombre);
     switch (m_colonneTri) {
     case 0:
-        TrierParCle(lignes, m_sensTri, [this](IdLigne l) { return Nom(l); });
+        TrierParCle(lignes, m_sensTri, [this](IdLigne l) { return CleNom(Nom(l)); });
         break;
     case 1:
         TrierParCle(lignes, m_sensTri, [this](IdLigne l) { return DateDos(l); });
@@ -352,7 +352,7 @@ void ListeResultats::TrierGroupe(int32_t groupe) {
         TrierParCle(lignes, m_sensTri, [this](IdLigne l) { return Taille(l); });
         break;
     case 3:
-        TrierParCle(lignes, m_sensTri, [this](IdLigne l) { return Emplacement(l); });
+        TrierParCle(lignes, m_sensTri, [this](IdLigne l) { return CleNom(Emplacement(l)); });
         break;
     default:
         TrierParCle(lignes, 1, [this](IdLigne l) { return DateDos(l); });
@@ -428,8 +428,18 @@ int32_t ListeResultats::PositionDansGroupe(IdLigne ligne) const {
     return position == lignes.end() ? -1 : static_cast<int32_t>(position - lignes.begin());
 }
 
+// A row can outlive its record only between the emptying of the store for
+// a new search and this list's own ViderResultats: it then shows nothing
+// rather than reading released memory.
+const CFichier* ListeResultats::FichierDe(int32_t fichier) const {
+    return fichier >= 0 && static_cast<size_t>(fichier) < m_etat.Fichiers.Taille()
+               ? &m_etat.Fichiers[static_cast<size_t>(fichier)]
+               : nullptr;
+}
+
 std::string_view ListeResultats::CheminFichier(int32_t fichier) const {
-    return m_etat.Fichiers[static_cast<size_t>(fichier)].Chemin;
+    const CFichier* enregistrement = FichierDe(fichier);
+    return enregistrement ? enregistrement->Chemin : std::string_view{};
 }
 
 std::string_view ListeResultats::Nom(IdLigne ligne) const {
@@ -463,15 +473,19 @@ std::string ListeResultats::TailleTexte(IdLigne ligne) const {
 }
 
 uint64_t ListeResultats::Taille(IdLigne ligne) const {
-    return m_etat.Fichiers[static_cast<size_t>(m_lignes[ligne].Fichier)].Taille;
+    const CFichier* enregistrement = FichierDe(m_lignes[ligne].Fichier);
+    return enregistrement ? enregistrement->Taille : 0;
 }
 
 int32_t ListeResultats::DateDos(IdLigne ligne) const {
-    return m_etat.Fichiers[static_cast<size_t>(m_lignes[ligne].Fichier)].Date;
+    const CFichier* enregistrement = FichierDe(m_lignes[ligne].Fichier);
+    return enregistrement ? enregistrement->Date : 0;
 }
 
 void ListeResultats::FichierDeplace(IdLigne ligne, std::string_view nouveauChemin) {
     if (ligne < 0 || static_cast<size_t>(ligne) >= m_lignes.size())
+        return;
+    if (!FichierDe(m_lignes[ligne].Fichier))
         return;
     m_etat.ChangerChemin(m_lignes[ligne].Fichier, nouveauChemin);
     m_lignes[ligne].Icone = IconeDe(Nom(ligne));

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+struct CFichier;
 struct EtatRecherche;
 
 // The results list: one row per file of a result, kept in groups (one per
@@ -100,6 +101,7 @@ class ListeResultats {
         int32_t NombreEntete = -1; // row count written in the header; -1: no header
     };
 
+    [[nodiscard]] const CFichier* FichierDe(int32_t fichier) const;
     [[nodiscard]] std::string_view CheminFichier(int32_t fichier) const;
     [[nodiscard]] int IconeDe(std::string_view nom) const;
     void RangerSiBesoin() const;

@@ -5,6 +5,7 @@
 #include "common/MessagesFrancais.h"
 #include "platform/EntreeBureau.h"
 #include "platform/tests/DossierTemporaire.h"
+#include "platform/tests/VariableTemporaire.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -15,13 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Lire(const std::string& chemin) {
-    std::ifstream fichier(chemin, std::ios::binary);
-    std::ostringstream contenu;
-    contenu << fichier.rdbuf();
-    return contenu.str();
-}
-
 // A program folder holding a stand-in executable, and the user's locale
 // fixed to French as used in France.
 class EntreeProgrammeTest : public ::testing::Test {
@@ -29,9 +23,6 @@ class EntreeProgrammeTest : public ::testing::Test {
     void SetUp() override {
         m_executable = m_dossier.Chemin("Pairfind");
         std::ofstream(m_executable) << "exe";
-        ::unsetenv("LC_ALL");
-        ::unsetenv("LC_MESSAGES");
-        ::setenv("LANG", "fr_FR.UTF-8", 1);
     }
     void TearDown() override { TableMessages::RemplacerCourante(TableFrancaise()); }
 
@@ -46,6 +37,9 @@ class EntreeProgrammeTest : public ::testing::Test {
     DossierTemporaire m_dossier;
     std::string m_executable;
     std::vector<std::string> m_messages;
+    VariableTemporaire m_lcAll{"LC_ALL", nullptr};
+    VariableTemporaire m_lcMessages{"LC_MESSAGES", nullptr};
+    VariableTemporaire m_lang{"LANG", "fr_FR.UTF-8"};
 };
 
 TEST_F(EntreeProgrammeTest, DesinstallationSeulementEnArgumentUnExact) {
@@ -57,14 +51,12 @@ TEST_F(EntreeProgrammeTest, DesinstallationSeulementEnArgumentUnExact) {
 }
 
 TEST_F(EntreeProgrammeTest, DesinstallationRetireLesDeuxEntreesDeBureau) {
-    const std::string ancien = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
-    ::setenv("XDG_DATA_HOME", m_dossier.Chemin("donnees").c_str(), 1);
+    const VariableTemporaire donnees("XDG_DATA_HOME", m_dossier.Chemin("donnees").c_str());
     ASSERT_TRUE(CreerEntreeBureau(TableFrancaise().Message(4), m_executable));
     ASSERT_TRUE(CreerEntreeBureau(kCommandeAnglaise, m_executable));
     RetirerCommandesMenuContextuel();
     EXPECT_FALSE(EntreeBureauExiste(TableFrancaise().Message(4)));
     EXPECT_FALSE(EntreeBureauExiste(kCommandeAnglaise));
-    ::setenv("XDG_DATA_HOME", ancien.c_str(), 1);
 }
 
 TEST_F(EntreeProgrammeTest, DelMeSupprimeEtNouvelleTableAnglaiseInstallee) {
@@ -76,14 +68,14 @@ TEST_F(EntreeProgrammeTest, DelMeSupprimeEtNouvelleTableAnglaiseInstallee) {
     EXPECT_TRUE(demarrage.Cachee);
     EXPECT_FALSE(fs::exists(m_dossier.Chemin("delMe")));
     EXPECT_FALSE(fs::exists(m_dossier.Chemin("Pairfind.new.eng")));
-    EXPECT_EQ(Lire(m_dossier.Chemin("Pairfind.eng")), "4=nouvelle\n");
-    EXPECT_EQ(Lire(m_dossier.Chemin("Pairfind.old.eng")), "4=ancienne\n");
+    EXPECT_EQ(ContenuFichier(m_dossier.Chemin("Pairfind.eng")), "4=nouvelle\n");
+    EXPECT_EQ(ContenuFichier(m_dossier.Chemin("Pairfind.old.eng")), "4=ancienne\n");
 }
 
 TEST_F(EntreeProgrammeTest, NouvelleTableSansAncienne) {
     Ecrire("Pairfind.new.eng", "4=nouvelle\n");
     (void)Preparer({"hidden"});
-    EXPECT_EQ(Lire(m_dossier.Chemin("Pairfind.eng")), "4=nouvelle\n");
+    EXPECT_EQ(ContenuFichier(m_dossier.Chemin("Pairfind.eng")), "4=nouvelle\n");
     EXPECT_FALSE(fs::exists(m_dossier.Chemin("Pairfind.old.eng")));
 }
 
@@ -112,7 +104,7 @@ TEST_P(ChoixLangue, SelonLangueEtLocale) {
         Ecrire("PAIRFIND.ENG", "# English\n4=Find duplicate or unique files\nLang0=English\n"
                                "8=Line one\\nLine two\n");
     }
-    ::setenv("LANG", cas.lang, 1);
+    const VariableTemporaire lang("LANG", cas.lang);
     const auto demarrage = Preparer(cas.arguments);
     EXPECT_EQ(demarrage.Anglais, cas.anglais);
     EXPECT_EQ(m_messages, cas.messageEchec ? std::vector<std::string>{"Unable to load the English "

@@ -2,6 +2,7 @@
 #include "common/MessagesFrancais.h"
 #include "platform/EntreeBureau.h"
 #include "platform/tests/DossierTemporaire.h"
+#include "platform/tests/VariableTemporaire.h"
 
 #include <chrono>
 #include <fcntl.h>
@@ -10,7 +11,6 @@
 #include <map>
 #include <optional>
 #include <signal.h>
-#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -20,13 +20,6 @@ namespace fs = std::filesystem;
 extern char** environ;
 
 namespace {
-
-std::string Lire(const std::string& chemin) {
-    std::ifstream fichier(chemin, std::ios::binary);
-    std::ostringstream contenu;
-    contenu << fichier.rdbuf();
-    return contenu.str();
-}
 
 // The built executable, copied into a temporary program folder, run with
 // the test's environment changed by `variables` (an empty value removes the
@@ -42,7 +35,7 @@ class ProgrammeTemporaire {
     void Ecrire(const std::string& nom, const std::string& contenu) const {
         std::ofstream(Chemin(nom), std::ios::binary) << contenu;
     }
-    [[nodiscard]] std::string Erreurs() const { return Lire(Chemin("stderr")); }
+    [[nodiscard]] std::string Erreurs() const { return ContenuFichier(Chemin("stderr")); }
 
     // The exit code, or nullopt when the program was killed or had to be.
     std::optional<int> Lancer(const std::vector<std::string>& arguments,
@@ -109,8 +102,7 @@ const std::map<std::string, std::string> kSansAffichage = {
 TEST(PairfindExecutable, UninstallPairfindRetireLesEntreesSansFenetre) {
     ProgrammeTemporaire programme;
     const auto donnees = programme.Chemin("donnees");
-    const std::string ancien = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
-    ::setenv("XDG_DATA_HOME", donnees.c_str(), 1);
+    const VariableTemporaire donneesDuTest("XDG_DATA_HOME", donnees.c_str());
     ASSERT_TRUE(CreerEntreeBureau(TableFrancaise().Message(4), programme.Chemin("Pairfind")));
     ASSERT_TRUE(CreerEntreeBureau(kCommandeAnglaise, programme.Chemin("Pairfind")));
     // A display that cannot be reached: any attempt at a window would abort.
@@ -121,7 +113,6 @@ TEST(PairfindExecutable, UninstallPairfindRetireLesEntreesSansFenetre) {
     EXPECT_FALSE(EntreeBureauExiste(TableFrancaise().Message(4)));
     EXPECT_FALSE(EntreeBureauExiste(kCommandeAnglaise));
     EXPECT_EQ(programme.Erreurs(), "");
-    ::setenv("XDG_DATA_HOME", ancien.c_str(), 1);
 }
 
 TEST(PairfindExecutable, ExecutionSansAffichageNettoieLaMiseAJour) {
@@ -133,7 +124,7 @@ TEST(PairfindExecutable, ExecutionSansAffichageNettoieLaMiseAJour) {
         {"hidden", programme.Chemin("vide"), programme.Chemin("liste.csv")}, kSansAffichage);
     EXPECT_EQ(code, 0) << programme.Erreurs();
     EXPECT_FALSE(fs::exists(programme.Chemin("delMe")));
-    EXPECT_EQ(Lire(programme.Chemin("Pairfind.eng")), "4=nouvelle\n");
+    EXPECT_EQ(ContenuFichier(programme.Chemin("Pairfind.eng")), "4=nouvelle\n");
 }
 
 class SansAffichage : public ::testing::TestWithParam<std::map<std::string, std::string>> {};

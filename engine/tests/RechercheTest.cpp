@@ -310,10 +310,11 @@ TEST(RechercheTest, ArretPendantUneLongueComparaison) {
     }
     std::atomic<int32_t> arret = 0;
     TamponsComparaison tampons;
+    OuvreurFichiers ouvreur;
     Comparaison resultat = Comparaison::Identiques;
     std::thread comparaison([&] {
-        resultat =
-            ComparerContenus(a, b, RegionPour(uint64_t{1} << 32, false, -1, 0), arret, tampons);
+        resultat = ComparerContenus(ouvreur, a, b, RegionPour(uint64_t{1} << 32, false, -1, 0),
+                                    arret, tampons);
     });
     arret = ARRET_UTILISATEUR;
     comparaison.join();

@@ -1,8 +1,8 @@
 #include "platform/DateDos.h"
 
 #include "platform/tests/DossierTemporaire.h"
+#include "platform/tests/VariableTemporaire.h"
 
-#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -13,24 +13,11 @@ namespace {
 // The time zone decides the local time; each case fixes its own.
 class FuseauFixe {
   public:
-    explicit FuseauFixe(const char* fuseau) {
-        if (const char* ancien = std::getenv("TZ")) {
-            m_ancien = ancien;
-        }
-        ::setenv("TZ", fuseau, 1);
-        ::tzset();
-    }
-    ~FuseauFixe() {
-        if (m_ancien.empty()) {
-            ::unsetenv("TZ");
-        } else {
-            ::setenv("TZ", m_ancien.c_str(), 1);
-        }
-        ::tzset();
-    }
+    explicit FuseauFixe(const char* fuseau) : m_tz("TZ", fuseau) { ::tzset(); }
+    ~FuseauFixe() { ::tzset(); }
 
   private:
-    std::string m_ancien;
+    VariableTemporaire m_tz;
 };
 
 struct CasDate {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 // A fresh folder under the system's temporary folder, removed with its
@@ -28,3 +30,11 @@ class DossierTemporaire {
   private:
     std::filesystem::path m_chemin;
 };
+
+// The bytes of a file, "" when it cannot be read.
+inline std::string ContenuFichier(const std::string& chemin) {
+    std::ifstream fichier(chemin, std::ios::binary);
+    std::ostringstream contenu;
+    contenu << fichier.rdbuf();
+    return contenu.str();
+}

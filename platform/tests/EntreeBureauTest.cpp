@@ -1,6 +1,7 @@
 #include "platform/EntreeBureau.h"
 
 #include "platform/tests/DossierTemporaire.h"
+#include "platform/tests/VariableTemporaire.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -14,26 +15,11 @@ namespace {
 const std::string kFrancais = "Rechercher des fichiers dupliqués ou uniques";
 const std::string kAnglais = "Find duplicate or unique files";
 
-std::string Lire(const std::string& chemin) {
-    std::ifstream fichier(chemin, std::ios::binary);
-    std::ostringstream contenu;
-    contenu << fichier.rdbuf();
-    return contenu.str();
-}
-
 // Desktop entries go to a temporary data folder, never the user's.
 class EntreeBureauTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        if (const char* ancien = std::getenv("XDG_DATA_HOME")) {
-            m_ancien = ancien;
-        }
-        ::setenv("XDG_DATA_HOME", m_dossier.Chemin("donnees").c_str(), 1);
-    }
-    void TearDown() override { ::setenv("XDG_DATA_HOME", m_ancien.c_str(), 1); }
-
     DossierTemporaire m_dossier;
-    std::string m_ancien;
+    VariableTemporaire m_donnees{"XDG_DATA_HOME", m_dossier.Chemin("donnees").c_str()};
 };
 
 TEST(NomEntreeBureau, DeriveDuTexteDeLaCommande) {
@@ -50,15 +36,15 @@ TEST_F(EntreeBureauTest, CreerTesterSupprimerParLangue) {
     ASSERT_TRUE(CreerEntreeBureau(kAnglais, executable));
     const auto chemin = m_dossier.Chemin("donnees/applications/") + NomEntreeBureau(kFrancais);
     EXPECT_EQ(CheminEntreeBureau(kFrancais), chemin);
-    EXPECT_EQ(Lire(chemin), "[Desktop Entry]\n"
-                            "Type=Application\n"
-                            "Name=Rechercher des fichiers dupliqués ou uniques\n"
-                            "Exec=\"" +
-                                executable +
-                                "\" %f\n"
-                                "MimeType=inode/directory;\n"
-                                "NoDisplay=true\n"
-                                "Terminal=false\n");
+    EXPECT_EQ(ContenuFichier(chemin), "[Desktop Entry]\n"
+                                      "Type=Application\n"
+                                      "Name=Rechercher des fichiers dupliqués ou uniques\n"
+                                      "Exec=\"" +
+                                          executable +
+                                          "\" %f\n"
+                                          "MimeType=inode/directory;\n"
+                                          "NoDisplay=true\n"
+                                          "Terminal=false\n");
     EXPECT_TRUE(EntreeBureauExiste(kFrancais));
     SupprimerEntreeBureau(kFrancais);
     EXPECT_FALSE(EntreeBureauExiste(kFrancais));
@@ -68,7 +54,7 @@ TEST_F(EntreeBureauTest, CreerTesterSupprimerParLangue) {
 
 TEST_F(EntreeBureauTest, CheminDeLExecutableEchappeDansExec) {
     ASSERT_TRUE(CreerEntreeBureau(kAnglais, "/opt/mes progs/\"a\" $HOME `x` 100%\\Pairfind"));
-    const auto contenu = Lire(CheminEntreeBureau(kAnglais));
+    const auto contenu = ContenuFichier(CheminEntreeBureau(kAnglais));
     EXPECT_NE(contenu.find("\nExec=\"/opt/mes progs/\\\\\"a\\\\\" \\\\$HOME \\\\`x\\\\` "
                            "100%%\\\\\\\\Pairfind\" %f\n"),
               std::string::npos)
@@ -76,8 +62,7 @@ TEST_F(EntreeBureauTest, CheminDeLExecutableEchappeDansExec) {
 }
 
 TEST_F(EntreeBureauTest, SansXdgDataHomeLeDossierPersonnel) {
-    const std::string ancienHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-    ::setenv("HOME", m_dossier.Chemin("maison").c_str(), 1);
+    const VariableTemporaire home("HOME", m_dossier.Chemin("maison").c_str());
     for (const char* valeur : {"", "relatif/donnees"}) {
         ::setenv("XDG_DATA_HOME", valeur, 1);
         EXPECT_EQ(DossierApplications(),
@@ -87,7 +72,6 @@ TEST_F(EntreeBureauTest, SansXdgDataHomeLeDossierPersonnel) {
     ASSERT_TRUE(CreerEntreeBureau(kFrancais, "/x/Pairfind"));
     EXPECT_TRUE(fs::exists(m_dossier.Chemin("maison/.local/share/applications/") +
                            NomEntreeBureau(kFrancais)));
-    ::setenv("HOME", ancienHome.c_str(), 1);
 }
 
 TEST_F(EntreeBureauTest, DossierImpossibleACreerDonneEchec) {

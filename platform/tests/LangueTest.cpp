@@ -1,6 +1,7 @@
 #include "platform/Langue.h"
 
-#include <cstdlib>
+#include "platform/tests/VariableTemporaire.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,19 +22,11 @@ void PrintTo(const CasLangue& cas, std::ostream* sortie) {
 
 class LangueCas : public ::testing::TestWithParam<CasLangue> {};
 
-void Definir(const char* variable, const char* valeur) {
-    if (valeur == nullptr) {
-        ::unsetenv(variable);
-    } else {
-        ::setenv(variable, valeur, 1);
-    }
-}
-
 TEST_P(LangueCas, PremiereVariableRenseigneeCommenceParFrFR) {
     const auto& cas = GetParam();
-    Definir("LC_ALL", cas.lcAll);
-    Definir("LC_MESSAGES", cas.lcMessages);
-    Definir("LANG", cas.lang);
+    const VariableTemporaire lcAll("LC_ALL", cas.lcAll);
+    const VariableTemporaire lcMessages("LC_MESSAGES", cas.lcMessages);
+    const VariableTemporaire lang("LANG", cas.lang);
     EXPECT_EQ(LangueUtilisateurFrancaise(), cas.francaise);
 }
 

@@ -275,3 +275,19 @@ TEST_F(ListeResultatsTest, FichierDeplaceChangeNomEtDossier) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ListeResultats, LigneSansEnregistrementNeMontreRien) {
+    FixtureListe f;
+    const IdLigne ligne = f.Groupe({{"/d/a.txt", 1500}})[0];
+    // A new search empties the store before the list hears of it.
+    f.Etat.ViderFichiersEtGroupes();
+    EXPECT_EQ(f.Liste.Nom(ligne), "");
+    EXPECT_EQ(f.Liste.Taille(ligne), 0u);
+    EXPECT_EQ(f.Liste.CheminComplet(ligne), "");
+    f.Liste.ViderResultats();
+    EXPECT_EQ(f.Liste.NombreLignes(), 0);
+}
+
+} // namespace
