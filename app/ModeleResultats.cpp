@@ -136,33 +136,39 @@ void ModeleResultats::RetirerGroupeVisible(int32_t groupe) {
 
 // ---------------------------------------------------------------- list changes
 
-void ModeleResultats::AvantVidage() {
+// Emptying, new headers and many removals at once redo the whole view.
+void ModeleResultats::CommencerRemise() {
+    Publier();
     beginResetModel();
+}
+
+void ModeleResultats::FinirRemise() {
+    Reconstruire();
+    endResetModel();
+}
+
+void ModeleResultats::AvantVidage() {
+    CommencerRemise();
 }
 
 void ModeleResultats::ApresVidage() {
-    Reconstruire();
-    endResetModel();
+    FinirRemise();
 }
 
 void ModeleResultats::AvantEntetes() {
-    Publier();
-    beginResetModel();
+    CommencerRemise();
 }
 
 void ModeleResultats::ApresEntetes() {
-    Reconstruire();
-    endResetModel();
+    FinirRemise();
 }
 
 void ModeleResultats::AvantRetraits() {
-    Publier();
-    beginResetModel();
+    CommencerRemise();
 }
 
 void ModeleResultats::ApresRetraits() {
-    Reconstruire();
-    endResetModel();
+    FinirRemise();
 }
 
 void ModeleResultats::AvantTri() {

@@ -70,6 +70,8 @@ class ModeleResultats final : public QAbstractItemModel, private ObservateurList
     void LigneModifiee(IdLigne ligne) override;
     void CochesModifiees() override;
 
+    void CommencerRemise();
+    void FinirRemise();
     void Reconstruire();
     void PublierGroupe(int32_t groupe);
     void InsererGroupeVisible(int32_t groupe);

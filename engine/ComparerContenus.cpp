@@ -1,5 +1,6 @@
 #include "engine/ComparerContenus.h"
 
+#include "engine/Empreinte.h"
 #include "engine/FichierLu.h"
 
 #include <algorithm>
@@ -36,4 +37,25 @@ Comparaison ComparerContenus(OuvreurFichiers& ouvreur, std::string_view premier,
         }
     }
     return arret.load() != 0 ? Comparaison::Arretee : Comparaison::Identiques;
+}
+
+bool EmpreinteDeFichier(OuvreurFichiers& ouvreur, TamponsComparaison& tampons,
+                        std::string_view chemin, uint64_t debut, uint64_t fin,
+                        uint64_t& empreinte) {
+    FichierLu fichier = ouvreur.Ouvrir(chemin);
+    if (!fichier.Ouvert()) {
+        return false;
+    }
+    empreinte = fin - debut;
+    while (debut < fin) {
+        const auto morceau =
+            static_cast<std::size_t>(std::min<uint64_t>(TamponsComparaison::Taille, fin - debut));
+        const std::size_t lus = fichier.Lire(debut, tampons.Premier(), morceau);
+        empreinte = empreinte * 0x9E3779B97F4A7C15ull ^ Empreinte(tampons.Premier(), lus);
+        if (lus < morceau) {
+            break;
+        }
+        debut += morceau;
+    }
+    return true;
 }

@@ -36,3 +36,10 @@ class TamponsComparaison {
                                            std::string_view second, const RegionComparee& region,
                                            const std::atomic<int32_t>& arret,
                                            TamponsComparaison& tampons);
+
+// Fingerprint of the bytes of [debut, fin) of a file, read in large pieces;
+// false when the file cannot be opened. Different fingerprints prove the
+// bytes differ; equal ones prove nothing.
+[[nodiscard]] bool EmpreinteDeFichier(OuvreurFichiers& ouvreur, TamponsComparaison& tampons,
+                                      std::string_view chemin, uint64_t debut, uint64_t fin,
+                                      uint64_t& empreinte);

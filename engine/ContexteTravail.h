@@ -4,6 +4,7 @@
 #include "engine/IndexCles.h"
 #include "engine/InterfaceRecherche.h"
 #include "engine/PlanVerification.h"
+#include "engine/PremiersBlocs.h"
 #include "engine/Reveil.h"
 
 #include <chrono>
@@ -18,11 +19,13 @@ struct FinPrematureeDemandee {};
 // relaunched worker carries on where the previous one ended.
 struct TravailRecherche {
     IndexCles Cles;
+    PremiersBlocs Premiers;
     PlanVerification Plan;
     Reveil Attente;
 
     void Vider() {
         Cles.Vider();
+        Premiers.Vider();
         Plan.Vider();
     }
 };

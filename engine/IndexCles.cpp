@@ -1,6 +1,7 @@
 #include "engine/IndexCles.h"
 
-#include "engine/Minuscules.h"
+#include "engine/NomEtExtension.h"
+#include "platform/MinusculesLocales.h"
 
 namespace {
 
@@ -39,11 +40,11 @@ IndexCles::Cle IndexCles::CleDe(const EtatRecherche& etat, int32_t fichier) cons
         empreinte = Melanger(empreinte, static_cast<uint32_t>(f.Date));
     }
     if (etat.MemeNom) {
-        cle.Nom = Minuscules(NomDuChemin(f.Chemin));
+        cle.Nom = MinusculesLocales(NomDuChemin(f.Chemin));
         empreinte = Melanger(empreinte, cle.Nom);
     }
     if (etat.MemeExtension) {
-        cle.Extension = Minuscules(ExtensionDuChemin(f.Chemin));
+        cle.Extension = MinusculesLocales(ExtensionDuChemin(f.Chemin));
         empreinte = Melanger(empreinte, cle.Extension);
     }
     cle.Empreinte = empreinte;
@@ -60,10 +61,10 @@ bool IndexCles::MemeCle(const EtatRecherche& etat, const Cle& cle, int32_t fichi
     if (etat.MemeDate && f.Date != a.Date) {
         return false;
     }
-    if (etat.MemeNom && Minuscules(NomDuChemin(a.Chemin)) != cle.Nom) {
+    if (etat.MemeNom && MinusculesLocales(NomDuChemin(a.Chemin)) != cle.Nom) {
         return false;
     }
-    return !etat.MemeExtension || Minuscules(ExtensionDuChemin(a.Chemin)) == cle.Extension;
+    return !etat.MemeExtension || MinusculesLocales(ExtensionDuChemin(a.Chemin)) == cle.Extension;
 }
 
 void IndexCles::AjouterJusqua(const EtatRecherche& etat, int32_t fichier) {

@@ -22,36 +22,6 @@ constexpr int32_t Inconnu = -2;
 // fingerprinted whole before any bytes are compared.
 constexpr std::size_t SeuilEmpreinteComplete = 5;
 
-// What the first pass learnt of a file: the fingerprint of its first
-// compared block, or that it could not be opened.
-struct PremiereLecture {
-    std::vector<uint64_t> Empreintes;
-    std::vector<uint8_t> Illisibles;
-};
-
-// Fingerprint of the bytes of [debut, fin) of a file, read in large pieces;
-// false when the file cannot be opened.
-bool EmpreinteDeFichier(OuvreurFichiers& ouvreur, TamponsComparaison& tampons,
-                        std::string_view chemin, uint64_t debut, uint64_t fin,
-                        uint64_t& empreinte) {
-    FichierLu fichier = ouvreur.Ouvrir(chemin);
-    if (!fichier.Ouvert()) {
-        return false;
-    }
-    empreinte = fin - debut;
-    while (debut < fin) {
-        const auto morceau =
-            static_cast<std::size_t>(std::min<uint64_t>(TamponsComparaison::Taille, fin - debut));
-        const std::size_t lus = fichier.Lire(debut, tampons.Premier(), morceau);
-        empreinte = empreinte * 0x9E3779B97F4A7C15ull ^ Empreinte(tampons.Premier(), lus);
-        if (lus < morceau) {
-            break;
-        }
-        debut += morceau;
-    }
-    return true;
-}
-
 struct Evenement {
     int32_t Tour;
     VerificationPrevue Verification;
@@ -65,7 +35,7 @@ struct Cle {
 
 class Planificateur {
   public:
-    Planificateur(const ContexteTravail& contexte, const PremiereLecture& premiere)
+    Planificateur(const ContexteTravail& contexte, const PremiersBlocs& premiere)
         : m_contexte(contexte), m_etat(contexte.Etat), m_premiere(premiere) {}
 
     // False when the search was stopped.
@@ -129,8 +99,8 @@ class Planificateur {
     // Two files: the one comparison the search makes between them. What the
     // first pass learnt spares it when the files differ in their first block.
     bool PlanifierPaire() {
-        if (!m_premiere.Illisibles[m_membres[0]] && !m_premiere.Illisibles[m_membres[1]] &&
-            m_premiere.Empreintes[m_membres[0]] != m_premiere.Empreintes[m_membres[1]]) {
+        if (!m_premiere.Illisible(m_membres[0]) && !m_premiere.Illisible(m_membres[1]) &&
+            m_premiere.Empreinte(m_membres[0]) != m_premiere.Empreinte(m_membres[1])) {
             CompterUnique(1);
             return true;
         }
@@ -196,11 +166,11 @@ class Planificateur {
         std::vector<Cle> premiers;
         premiers.reserve(n);
         for (int32_t p = 0; p < n; ++p) {
-            if (m_illisibles[p] || m_premiere.Illisibles[m_membres[p]]) {
+            if (m_illisibles[p] || m_premiere.Illisible(m_membres[p])) {
                 m_contenus[p] = Illisible;
                 continue;
             }
-            premiers.push_back({m_premiere.Empreintes[m_membres[p]], p});
+            premiers.push_back({m_premiere.Empreinte(m_membres[p]), p});
         }
         const auto dernierBloc = [&](int32_t p, uint64_t& e) {
             const RegionComparee::Plage bloc = DernierBloc();
@@ -417,7 +387,7 @@ class Planificateur {
 
     const ContexteTravail& m_contexte;
     const EtatRecherche& m_etat;
-    const PremiereLecture& m_premiere;
+    const PremiersBlocs& m_premiere;
     TamponsComparaison m_tampons;
     OuvreurFichiers m_ouvreur;
     std::vector<int32_t> m_membres;
@@ -426,30 +396,21 @@ class Planificateur {
     RegionComparee m_region;
 };
 
-// The first compared block of every file that has a key partner, read in
-// scan order (files of one folder together) by two threads, one half each.
-// False when the search was stopped.
-bool LirePremiersBlocs(const ContexteTravail& contexte, PremiereLecture& lecture) {
+// The first compared block of every file that has a key partner and was not
+// read while pairing, in scan order (files of one folder together), by two
+// threads, one half each. False when the search was stopped.
+bool LirePremiersBlocs(const ContexteTravail& contexte) {
     const EtatRecherche& etat = contexte.Etat;
     const IndexCles& cles = contexte.Travail.Cles;
+    PremiersBlocs& premiers = contexte.Travail.Premiers;
     const auto nombre = static_cast<int32_t>(etat.Fichiers.Taille());
-    lecture.Empreintes.assign(nombre, 0);
-    lecture.Illisibles.assign(nombre, 0);
+    premiers.Agrandir(nombre);
     const auto lire = [&](int32_t debut, int32_t fin) {
         OuvreurFichiers ouvreur;
         TamponsComparaison tampons;
         for (int32_t f = debut; f < fin && !contexte.Arrete(); ++f) {
-            const CFichier& fichier = etat.Fichiers[f];
-            if (fichier.Taille == 0 || cles.Effectif(cles.ClasseDe(f)) < 2) {
-                continue;
-            }
-            const RegionComparee region = RegionPour(fichier.Taille, etat.LimiterComparaison,
-                                                     etat.BlocsMax, etat.MoitieBlocs.load());
-            const uint64_t fin =
-                region.Nombre == 0 ? 0 : std::min(region.Plages[0].Fin, TailleBloc);
-            if (!EmpreinteDeFichier(ouvreur, tampons, fichier.Chemin, 0, fin,
-                                    lecture.Empreintes[f])) {
-                lecture.Illisibles[f] = 1;
+            if (cles.Effectif(cles.ClasseDe(f)) >= 2) {
+                premiers.Lire(etat, f, ouvreur, tampons);
             }
         }
     };
@@ -489,11 +450,10 @@ bool EtablirPlan(const ContexteTravail& contexte) {
         PublierPlan(contexte);
         return true;
     }
-    PremiereLecture premiere;
-    if (!LirePremiersBlocs(contexte, premiere)) {
+    if (!LirePremiersBlocs(contexte)) {
         return false;
     }
-    Planificateur planificateur(contexte, premiere);
+    Planificateur planificateur(contexte, contexte.Travail.Premiers);
     const IndexCles& cles = contexte.Travail.Cles;
     for (int32_t classe = 0; classe < cles.NombreClasses(); ++classe) {
         if (cles.Effectif(classe) < 2) {

@@ -1,8 +1,9 @@
 #include "engine/Scanner.h"
 
 #include "common/Messages.h"
-#include "engine/DateDos.h"
-#include "engine/Minuscules.h"
+#include "engine/NomEtExtension.h"
+#include "platform/DateDos.h"
+#include "platform/MinusculesLocales.h"
 
 #include <algorithm>
 #include <cstring>
@@ -68,7 +69,7 @@ bool EstRecyclageOuVolume(std::string_view nom) {
     if (nom.size() != Recyclage.size() && nom.size() != Volume.size()) {
         return false;
     }
-    const std::string minuscule = Minuscules(nom);
+    const std::string minuscule = MinusculesLocales(nom);
     return minuscule == Recyclage || minuscule == Volume;
 }
 
@@ -244,7 +245,7 @@ class ParcoursDossiers {
         if (m_etat.Extensions.empty()) {
             return true;
         }
-        const std::string extension = Minuscules(ExtensionDuChemin(nom));
+        const std::string extension = MinusculesLocales(ExtensionDuChemin(nom));
         const bool listee = std::find(m_etat.Extensions.begin(), m_etat.Extensions.end(),
                                       extension) != m_etat.Extensions.end();
         return listee == m_etat.FiltreInclusion;
@@ -263,7 +264,8 @@ class ParcoursDossiers {
         if (!ExtensionRetenue(nom) || !TailleRetenue(taille)) {
             return;
         }
-        m_etat.Fichiers.Ajouter(m_etat.Chemins.Ajouter(debut, fin), taille, DateDos(modification));
+        m_etat.Fichiers.Ajouter(m_etat.Chemins.Ajouter(debut, fin), taille,
+                                DateDosDepuisInstant(modification));
         m_etat.NbFichiers.fetch_add(1);
         m_etat.TailleFichiers.fetch_add(taille);
     }

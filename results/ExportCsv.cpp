@@ -1,7 +1,6 @@
-#include "results/ExportCsv.h"
-
 #include "common/Messages.h"
 #include "engine/EtatRecherche.h"
+#include "results/EcrituresListe.h"
 #include "results/FichierSortie.h"
 #include "results/ListeResultats.h"
 #include "results/ParcoursExport.h"

@@ -1,8 +1,7 @@
 #include "results/ExportListe.h"
 
 #include "common/DateHeure.h"
-#include "results/ExportCsv.h"
-#include "results/ExportHtml.h"
+#include "results/EcrituresListe.h"
 
 #include <ctime>
 

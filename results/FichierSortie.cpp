@@ -12,9 +12,17 @@ constexpr size_t TailleTampon = 1 << 20;
 } // namespace
 
 FichierSortie::FichierSortie(std::string chemin) : m_chemin(std::move(chemin)) {
-    m_descripteur = ::open(m_chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (m_descripteur < 0)
+    // Opened without waiting: a named pipe that nobody reads is refused at
+    // once instead of hanging the program; writes then block as usual.
+    m_descripteur =
+        ::open(m_chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (m_descripteur < 0) {
         Echouer(errno);
+        return;
+    }
+    const int drapeaux = ::fcntl(m_descripteur, F_GETFL);
+    if (drapeaux >= 0)
+        ::fcntl(m_descripteur, F_SETFL, drapeaux & ~O_NONBLOCK);
     m_tampon.reserve(TailleTampon);
 }
 

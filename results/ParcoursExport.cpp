@@ -14,12 +14,15 @@ void ParcourirPourExport(const ListeResultats& liste, const ParcoursExport& parc
     int32_t numero = 0;
     const auto nombreGroupes = static_cast<size_t>(etat.NombreGroupes());
     for (size_t g = 0; g < nombreGroupes; ++g) {
-        const auto& lignes = etat.Groupes[g].Lignes;
-        if (lignes.empty())
-            continue;
-        parcours.Groupe(++numero);
+        // Lignes only ever holds rows of the list; a row it would still name
+        // after leaving the list is passed over rather than read.
         int32_t rang = 0;
-        for (IdLigne ligne : lignes)
+        for (IdLigne ligne : etat.Groupes[g].Lignes) {
+            if (!liste.EstListee(ligne))
+                continue;
+            if (rang == 0)
+                parcours.Groupe(++numero);
             parcours.Ligne(ligne, ++rang);
+        }
     }
 }

@@ -1,7 +1,8 @@
 #include "engine/tests/ReferenceRecherche.h"
 
 #include "common/Messages.h"
-#include "engine/Minuscules.h"
+#include "engine/NomEtExtension.h"
+#include "platform/MinusculesLocales.h"
 
 #include <cstdio>
 #include <cstring>
@@ -67,12 +68,12 @@ class Reference {
         if (m_etat.MemeDate && fa.Date != fb.Date) {
             return false;
         }
-        if (m_etat.MemeNom &&
-            Minuscules(NomDuChemin(fa.Chemin)) != Minuscules(NomDuChemin(fb.Chemin))) {
+        if (m_etat.MemeNom && MinusculesLocales(NomDuChemin(fa.Chemin)) !=
+                                  MinusculesLocales(NomDuChemin(fb.Chemin))) {
             return false;
         }
-        return !m_etat.MemeExtension ||
-               Minuscules(ExtensionDuChemin(fa.Chemin)) == Minuscules(ExtensionDuChemin(fb.Chemin));
+        return !m_etat.MemeExtension || MinusculesLocales(ExtensionDuChemin(fa.Chemin)) ==
+                                            MinusculesLocales(ExtensionDuChemin(fb.Chemin));
     }
 
     void Unique(int32_t f) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -188,8 +189,11 @@ TEST_F(ExportListeTest, RemplaceUnFichierExistant) {
 
 TEST_F(ExportListeTest, EchecDEcritureSignale) {
     Groupe({{"/d/a", 1}, {"/d/b", 1}});
+    // A named pipe nobody reads is refused at once rather than waited on.
+    const std::string tube = (m_dossier / "tube").string();
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
     for (const std::string& fichier : {(m_dossier / "absent" / "liste.csv").string(),
-                                       m_dossier.string(), std::string("/dev/full")}) {
+                                       m_dossier.string(), std::string("/dev/full"), tube}) {
         for (int format : {1, 2}) {
             SCOPED_TRACE(fichier + " " + std::to_string(format));
             SuiviEnregistre suivi;

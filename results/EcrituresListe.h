@@ -7,7 +7,12 @@
 
 class ListeResultats;
 
+// The two text forms behind ExporterListe.
 [[nodiscard]] ResultatEcriture EcrireListeCsv(const ListeResultats& liste,
                                               const std::string& fichier,
                                               const std::string& horodatage,
                                               SuiviProgression& suivi);
+[[nodiscard]] ResultatEcriture EcrireListeHtml(const ListeResultats& liste,
+                                               const std::string& fichier,
+                                               const std::string& horodatage,
+                                               SuiviProgression& suivi);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ComparerContenus.h"
+#include "engine/EtatRecherche.h"
+
+#include <cstdint>
+#include <vector>
+
+// The fingerprint of the first compared block of each file of the search,
+// taken when the verification begins: files of one key class that differ
+// there need never be compared. Once sized, several threads may read
+// distinct files.
+class PremiersBlocs {
+  public:
+    void Vider() {
+        m_empreintes = {};
+        m_etats = {};
+    }
+    void Agrandir(int32_t nombre) {
+        if (static_cast<std::size_t>(nombre) > m_etats.size()) {
+            m_empreintes.resize(nombre, 0);
+            m_etats.resize(nombre, Inconnu);
+        }
+    }
+
+    // Reads the first block of `fichier` unless it is known already.
+    void Lire(const EtatRecherche& etat, int32_t fichier, OuvreurFichiers& ouvreur,
+              TamponsComparaison& tampons);
+
+    [[nodiscard]] bool Illisible(int32_t fichier) const { return m_etats[fichier] == NonOuvert; }
+    [[nodiscard]] uint64_t Empreinte(int32_t fichier) const { return m_empreintes[fichier]; }
+
+  private:
+    static constexpr uint8_t Inconnu = 0;
+    static constexpr uint8_t Lu = 1;
+    static constexpr uint8_t NonOuvert = 2;
+
+    std::vector<uint64_t> m_empreintes;
+    std::vector<uint8_t> m_etats;
+};
