@@ -71,6 +71,9 @@ class ModeleResultatsTest : public QObject {
         QCOMPARE(Modele().rowCount(), 2);
         QCOMPARE(Texte(0, 0), QString("Groupe de 2 fichiers totalisant 18,00 Ko"));
         QCOMPARE(Texte(1, 0), QString("Groupe de 2 fichiers totalisant 3,00 Ko"));
+        QSignalSpy remises(&Modele(), &QAbstractItemModel::modelReset);
+        m_f->Liste.AfficherGroupes();
+        QCOMPARE(remises.count(), 0);
         const QModelIndex groupe = Modele().index(1, 0);
         QCOMPARE(Modele().rowCount(groupe), 2);
         QCOMPARE(Texte(0, 0, groupe), QString("ancien.txt"));
@@ -149,6 +152,14 @@ class ModeleResultatsTest : public QObject {
         Modele().Publier();
         QCOMPARE(insertions.count(), 2);
         QCOMPARE(NomsDuGroupe(0), (QStringList{"a", "b", "c", "e", "f"}));
+        // The end of the run gives the header its final count: a new text,
+        // not a new view.
+        QSignalSpy remises(&Modele(), &QAbstractItemModel::modelReset);
+        QSignalSpy changements(&Modele(), &QAbstractItemModel::dataChanged);
+        m_f->Liste.AfficherGroupeUniques(5);
+        QCOMPARE(remises.count(), 0);
+        QCOMPARE(changements.count(), 1);
+        QCOMPARE(Texte(0, 0), QString("5 fichiers uniques totalisant 3 Octets"));
         // The timer publishes by itself.
         Modele().DefinirIntervallePublication(1);
         m_f->Liste.AjouterLigne(m_f->Fichier({"/d/g", 1}), 0);

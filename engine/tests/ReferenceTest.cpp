@@ -45,15 +45,17 @@ constexpr Criteres CasCriteres[] = {
 constexpr uint64_t Tailles[] = {0, 7, 4096, 5000, 8192, 6 * 4096 + 100, 10 * 4096};
 constexpr const char* Noms[] = {"a.txt", "A.TXT", "b.jpg", "c", "b.JPG"};
 
-// Even seeds: sizes and contents spread over a few values. Odd seeds: one
+// Seeds 0, 3, 6...: sizes and contents spread over a few values. Others: one
 // size and a handful of contents, so that the long chains of candidates of
-// a crowded key class decide the order in which groups are made.
+// a crowded key class decide the order in which groups are made; seeds 2,
+// 5, 8... with many unreadable files among them.
 class ReferenceTest : public ::testing::TestWithParam<std::tuple<Criteres, int>> {};
 
 TEST_P(ReferenceTest, LeMoteurDonneLaRechercheLitterale) {
     const auto& [criteres, graine] = GetParam();
     std::mt19937 hasard(static_cast<uint32_t>(graine) * 7919u + 17u);
-    const bool classeUnique = graine % 2 == 1;
+    const bool classeUnique = graine % 3 != 0;
+    const uint32_t illisibles = graine % 3 == 2 ? 4 : 9;
     const uint32_t contenus = 2 + hasard() % 6;
     DossierEssai dossier;
     const int nombre = 6 + static_cast<int>(hasard() % 40);
@@ -76,7 +78,7 @@ TEST_P(ReferenceTest, LeMoteurDonneLaRechercheLitterale) {
             const timespec temps[2] = {{1'600'000'000, 0}, {1'600'000'000, 0}};
             ::utimensat(AT_FDCWD, chemin.c_str(), temps, 0);
         }
-        if (hasard() % 9 == 0) {
+        if (hasard() % illisibles == 0) {
             aEffacer.push_back(chemin);
         }
     }
@@ -122,6 +124,6 @@ TEST_P(ReferenceTest, LeMoteurDonneLaRechercheLitterale) {
 
 INSTANTIATE_TEST_SUITE_P(Hasard, ReferenceTest,
                          ::testing::Combine(::testing::ValuesIn(CasCriteres),
-                                            ::testing::Range(0, 10)));
+                                            ::testing::Range(0, 12)));
 
 } // namespace

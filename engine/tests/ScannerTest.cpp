@@ -174,6 +174,13 @@ TEST(ScannerTest, DossiersExclusSousUnAncetreChoisi) {
     EXPECT_EQ(Balayer(etat), (Chemins{dossier / "garde/f"}));
 }
 
+TEST(ScannerTest, JamaisDansLesDossiersDuSysteme) {
+    EtatRecherche etat;
+    etat.Racines = {"/proc/*", "/sys/", "/dev/*"};
+    EXPECT_TRUE(Balayer(etat).empty());
+    EXPECT_EQ(etat.DossiersRecherches, etat.Racines);
+}
+
 TEST(ScannerTest, RacineQuiNommeUnFichier) {
     DossierEssai dossier;
     const std::string fichier = dossier.Ecrire("seul.txt", "x");
