@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class AffichageGroupes;
 class BarreProgression;
 class CycleRecherche;
 class InterfaceRechercheQt;
@@ -217,7 +218,8 @@ class TForm1 : public QMainWindow {
     void CreerDossiers(QWidget* zone);
     void CreerRapport(QWidget* zone);
     void CreerResultats(QWidget* zone);
-    void OuvrirGroupes(int premiere, int derniere);
+    void AfficherListe();
+    void DetacherListe();
     void RelierRegles();
     void AfficherVue(QWidget* vue);
     void FormResize();
@@ -254,6 +256,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<ListeResultats> m_liste;
     // Observes the list: it goes before the list does.
     std::unique_ptr<ModeleResultats> m_modele;
+    AffichageGroupes* m_affichageGroupes = nullptr;
     InterfaceRechercheQt* m_interface = nullptr;
     std::unique_ptr<CycleRecherche> m_cycle;
     bool m_rechercheEnCours = false;

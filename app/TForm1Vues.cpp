@@ -1,4 +1,5 @@
 // Construction of the four views and the menu bar of the main window.
+#include "app/AffichageGroupes.h"
 #include "app/BarreProgression.h"
 #include "app/ModeleArbreDossiers.h"
 #include "app/ModeleResultats.h"
@@ -339,25 +340,10 @@ void TForm1::CreerResultats(QWidget* zone) {
     ListView1->setUniformRowHeights(true);
     ListView1->setAllColumnsShowFocus(true);
     m_modele = std::make_unique<ModeleResultats>(*m_liste);
-    ListView1->setModel(m_modele.get());
     QHeaderView* entetes = ListView1->header();
     entetes->setSectionsClickable(true);
     entetes->setStretchLastSection(true);
-    for (int colonne = 0; colonne < 3; ++colonne)
-        ListView1->setColumnWidth(colonne, ModeleResultats::LargeursColonnes[colonne]);
-    // The date and time must show whole in the desktop's font.
-    ListView1->setColumnWidth(
-        1, std::max(ListView1->columnWidth(1), ListView1->fontMetrics().horizontalAdvance(
-                                                   QStringLiteral("00/00/0000 00:00:00")) +
-                                                   12));
-    connect(m_modele.get(), &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex& parent, int premiere, int derniere) {
-                if (!parent.isValid())
-                    OuvrirGroupes(premiere, derniere);
-            });
-    const auto toutOuvrir = [this] { OuvrirGroupes(0, m_modele->rowCount() - 1); };
-    connect(m_modele.get(), &QAbstractItemModel::modelReset, this, toutOuvrir);
-    connect(m_modele.get(), &QAbstractItemModel::layoutChanged, this, toutOuvrir);
+    AfficherListe();
     connect(entetes, &QHeaderView::sectionClicked, m_modele.get(),
             &ModeleResultats::ColonneCliquee);
     disposition->addWidget(ListView1);
@@ -365,10 +351,22 @@ void TForm1::CreerResultats(QWidget* zone) {
     Image2->setVisible(false);
 }
 
-// A group shows as its header across the whole width, with its files below.
-void TForm1::OuvrirGroupes(int premiere, int derniere) {
-    for (int ligne = premiere; ligne <= derniere; ++ligne) {
-        ListView1->setFirstColumnSpanned(ligne, QModelIndex(), true);
-        ListView1->expand(m_modele->index(ligne, 0));
-    }
+// The view shows the list in groups. While a search fills the list the view
+// is left without it, so that it does no work per row.
+void TForm1::AfficherListe() {
+    ListView1->setModel(m_modele.get());
+    m_affichageGroupes = new AffichageGroupes(*ListView1, *m_modele);
+    for (int colonne = 0; colonne < 3; ++colonne)
+        ListView1->setColumnWidth(colonne, ModeleResultats::LargeursColonnes[colonne]);
+    // The date and time must show whole in the desktop's font.
+    ListView1->setColumnWidth(
+        1, std::max(ListView1->columnWidth(1), ListView1->fontMetrics().horizontalAdvance(
+                                                   QStringLiteral("00/00/0000 00:00:00")) +
+                                                   12));
+}
+
+void TForm1::DetacherListe() {
+    delete m_affichageGroupes;
+    m_affichageGroupes = nullptr;
+    ListView1->setModel(nullptr);
 }
