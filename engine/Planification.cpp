@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <new>
 #include <numeric>
 #include <thread>
@@ -389,7 +388,8 @@ class Planificateur {
     const EtatRecherche& m_etat;
     const PremiersBlocs& m_premiere;
     TamponsComparaison m_tampons;
-    OuvreurFichiers m_ouvreur;
+    // Members of a class lie anywhere in the tree.
+    OuvreurFichiers m_ouvreur{0};
     std::vector<int32_t> m_membres;
     std::vector<int32_t> m_contenus;
     std::vector<bool> m_illisibles;
