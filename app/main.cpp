@@ -1,12 +1,10 @@
 #include "app/EntreeProgramme.h"
-#include "app/LigneDeCommande.h"
 #include "app/Messagerie.h"
 #include "app/ParametresRegionauxSysteme.h"
-#include "common/Messages.h"
+#include "app/TForm1.h"
 #include "platform/DossierProgramme.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -41,20 +39,16 @@ void Afficher(const std::string& texte) {
     AfficherMessage(nullptr, QString::fromStdString(texte));
 }
 
-// An empty main window stands here until the wizard's window takes its place.
+// The main window reads the command line itself while it is created; the
+// loop runs until its close sequence is through.
 void OuvrirFenetrePrincipale(QApplication& application, const std::vector<std::string>& arguments,
                              const Demarrage& demarrage) {
-    QMainWindow fenetre;
-    fenetre.setWindowTitle(QString::fromStdString(TexteFenetre("TForm1")));
-    const auto ligne = LireLigneDeCommande(arguments, DossierProgramme());
-    for (const auto& message : ligne.MessagesErreur) {
-        Afficher(message);
+    TForm1 fenetre({DossierProgramme(), arguments, demarrage.Cachee});
+    QObject::connect(&fenetre, &TForm1::Fermee, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    if (fenetre.AfficherAuLancement()) {
+        fenetre.showMaximized();
     }
-    // Neither an unattended run nor a hidden window has anything to do here.
-    if (demarrage.Cachee || ligne.EnregistrementDemande) {
-        return;
-    }
-    fenetre.showMaximized();
     application.exec();
 }
 

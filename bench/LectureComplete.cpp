@@ -39,20 +39,14 @@ void LireFichier(int dossier, const char* nom, std::vector<char>& tampon, Bilan&
     ++bilan.NbFichiers;
 }
 
-bool EstDossier(int parent, const dirent& entree) {
+// The entry's type, from the directory itself when the file system gives it.
+unsigned char Type(int parent, const dirent& entree) {
     if (entree.d_type != DT_UNKNOWN)
-        return entree.d_type == DT_DIR;
+        return entree.d_type;
     struct stat etat;
-    return ::fstatat(parent, entree.d_name, &etat, AT_SYMLINK_NOFOLLOW) == 0 &&
-           S_ISDIR(etat.st_mode);
-}
-
-bool EstFichier(int parent, const dirent& entree) {
-    if (entree.d_type != DT_UNKNOWN)
-        return entree.d_type == DT_REG;
-    struct stat etat;
-    return ::fstatat(parent, entree.d_name, &etat, AT_SYMLINK_NOFOLLOW) == 0 &&
-           S_ISREG(etat.st_mode);
+    if (::fstatat(parent, entree.d_name, &etat, AT_SYMLINK_NOFOLLOW) != 0)
+        return DT_UNKNOWN;
+    return S_ISDIR(etat.st_mode) ? DT_DIR : S_ISREG(etat.st_mode) ? DT_REG : DT_UNKNOWN;
 }
 
 // Takes ownership of `descripteur`.
@@ -67,14 +61,15 @@ void Parcourir(int descripteur, std::vector<char>& tampon, Bilan& bilan) {
         const std::string nom = entree->d_name;
         if (nom == "." || nom == "..")
             continue;
-        if (EstDossier(descripteur, *entree)) {
+        const unsigned char type = Type(descripteur, *entree);
+        if (type == DT_DIR) {
             const int sous =
                 ::openat(descripteur, nom.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
             if (sous >= 0)
                 Parcourir(sous, tampon, bilan);
             else
                 ++bilan.NbErreurs;
-        } else if (EstFichier(descripteur, *entree)) {
+        } else if (type == DT_REG) {
             LireFichier(descripteur, nom.c_str(), tampon, bilan);
         }
     }

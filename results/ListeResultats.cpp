@@ -66,6 +66,8 @@ void ListeResultats::ViderResultats() {
     m_ordre.shrink_to_fit();
     m_groupes.clear();
     m_enAttente.clear();
+    m_positions.clear();
+    m_positionsValides = false;
     m_entetes.clear();
     m_entetesUniques = false;
     m_totalEnteteUniques = 0;
@@ -100,9 +102,12 @@ void ListeResultats::AjouterAuRangement(IdLigne ligne) const {
             place.Debut = fin;
         m_ordre.push_back(ligne);
         ++place.Nombre;
+        if (m_positionsValides)
+            m_positions.push_back(place.Nombre - 1);
         return;
     }
     m_enAttente.push_back(ligne);
+    m_positionsValides = false;
 }
 
 void ListeResultats::RangerSiBesoin() const {
@@ -133,6 +138,7 @@ void ListeResultats::Ranger() const {
     for (IdLigne ligne : m_enAttente)
         ordre[curseurs[m_lignes[ligne].Groupe]++] = ligne;
     m_ordre = std::move(ordre);
+    m_positionsValides = false;
     std::vector<IdLigne>().swap(m_enAttente);
 }
 
@@ -275,6 +281,7 @@ void ListeResultats::RetirerGroupe(int32_t groupe) {
         --m_nombreListees;
     }
     m_groupes[groupe].Nombre = 0;
+    m_positionsValides = false;
     if (m_etat.ModeDoublons && GroupeDoublonsValide(groupe))
         m_etat.Groupes[static_cast<size_t>(groupe)].Lignes.clear();
     m_observateur->ApresRetraits();
@@ -322,6 +329,7 @@ void ListeResultats::OterDuRangement(IdLigne ligne) {
     }
     m_lignes[ligne].Listee = false;
     --m_nombreListees;
+    m_positionsValides = false;
 }
 
 void ListeResultats::TasserGroupe(int32_t groupe) {
@@ -332,6 +340,7 @@ void ListeResultats::TasserGroupe(int32_t groupe) {
     const auto nouvelleFin =
         std::remove_if(debut, fin, [this](IdLigne ligne) { return !m_lignes[ligne].Listee; });
     place.Nombre = static_cast<int32_t>(nouvelleFin - debut);
+    m_positionsValides = false;
     if (finDuStockage)
         m_ordre.erase(nouvelleFin, m_ordre.end());
 }
@@ -354,6 +363,7 @@ void ListeResultats::Trier() {
     m_observateur->AvantTri();
     for (size_t g = 0; g < m_groupes.size(); ++g)
         TrierGroupe(static_cast<int32_t>(g));
+    m_positionsValides = false;
     m_observateur->ApresTri();
 }
 
@@ -442,9 +452,21 @@ std::span<const IdLigne> ListeResultats::LignesDuGroupe(int32_t groupe) const {
 int32_t ListeResultats::PositionDansGroupe(IdLigne ligne) const {
     if (!EstListee(ligne))
         return -1;
-    const std::span<const IdLigne> lignes = LignesDuGroupe(m_lignes[ligne].Groupe);
-    const auto position = std::find(lignes.begin(), lignes.end(), ligne);
-    return position == lignes.end() ? -1 : static_cast<int32_t>(position - lignes.begin());
+    RangerSiBesoin();
+    if (!m_positionsValides)
+        IndexerPositions();
+    return m_positions[ligne];
+}
+
+// Built when first asked after a change of order, so that a view looking up
+// many rows (a selection, rows renamed by a move) pays one pass, not one
+// search of the group per row.
+void ListeResultats::IndexerPositions() const {
+    m_positions.assign(m_lignes.size(), -1);
+    for (const PlaceGroupe& place : m_groupes)
+        for (int32_t i = 0; i < place.Nombre; ++i)
+            m_positions[m_ordre[place.Debut + i]] = i;
+    m_positionsValides = true;
 }
 
 // A row can outlive its record only between the emptying of the store for

@@ -107,6 +107,7 @@ class ListeResultats {
     void RangerSiBesoin() const;
     void Ranger() const;
     void AjouterAuRangement(IdLigne ligne) const;
+    void IndexerPositions() const;
     void Comptabiliser(IdLigne ligne);
     void OterDuRangement(IdLigne ligne);
     void TasserGroupe(int32_t groupe);
@@ -130,6 +131,9 @@ class ListeResultats {
     mutable std::vector<IdLigne> m_ordre;
     mutable std::vector<PlaceGroupe> m_groupes;
     mutable std::vector<IdLigne> m_enAttente;
+    // Each listed row's place in its group's range, while m_positionsValides.
+    mutable std::vector<int32_t> m_positions;
+    mutable bool m_positionsValides = false;
 
     std::vector<int32_t> m_entetes;
     bool m_entetesUniques = false;

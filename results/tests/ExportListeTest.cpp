@@ -132,6 +132,16 @@ TEST_F(ExportListeTest, DoublonsDansLOrdreDArriveeQuelQueSoitLeTri) {
     EXPECT_LT(csv.find(",1,b,"), csv.find(",1,a,"));
 }
 
+TEST_F(ExportListeTest, GroupeReduitAUneLigneToujoursEcrit) {
+    const auto lignes = Groupe({{"/d/a", 1}, {"/d/b", 2}});
+    Liste.AfficherGroupes();
+    Liste.RetirerLigne(lignes[0]);
+    EXPECT_TRUE(Exporter(1).ends_with("\r\n\r\n,1,b,2,01/01/2020,/d\r\n"));
+    const auto fichier = m_dossier / "liste.ini";
+    ASSERT_TRUE(ExporterListeIni(Liste, fichier.string(), m_suivi).Reussi);
+    EXPECT_EQ(Lire(fichier), Lignes({"[1]", "1=/d/b"}));
+}
+
 TEST_F(ExportListeTest, NomsInhabituels) {
     Groupe({{"/d,1/nom, \"virgule\".txt", 1}, {"/d/a\r\nb<i>&'x'\xff.txt", 1}});
     const std::string csv = Exporter(1);

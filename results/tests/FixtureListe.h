@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ParametresRegionaux.h"
 #include "engine/EtatRecherche.h"
 #include "results/ListeResultats.h"
 
@@ -28,6 +29,10 @@ struct FichierTest {
 // them: file records, groups, and rows added through AjouterLigne.
 class FixtureListe {
   public:
+    // French short date, long time and decimal separator, whatever the
+    // machine's locale.
+    FixtureListe() { ParametresRegionaux::Definir(ParametresRegionaux{}); }
+
     EtatRecherche Etat;
     ListeResultats Liste{Etat};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <random>
 
 namespace {
 
@@ -288,6 +289,49 @@ TEST(ListeResultats, LigneSansEnregistrementNeMontreRien) {
     EXPECT_EQ(f.Liste.CheminComplet(ligne), "");
     f.Liste.ViderResultats();
     EXPECT_EQ(f.Liste.NombreLignes(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// After any mix of additions, removals and sorts, every group holds exactly
+// its listed rows, in an order whose positions the list reports.
+TEST(ListeResultats, RangementCoherentApresToutesOperations) {
+    FixtureListe f;
+    std::mt19937 hasard(12345);
+    for (int g = 0; g < 5; ++g)
+        f.NouveauGroupe();
+    std::vector<IdLigne> lignes;
+    for (int etape = 0; etape < 2000; ++etape) {
+        const unsigned choix = hasard() % 10;
+        if (choix < 6 || lignes.empty()) {
+            const auto groupe = static_cast<int32_t>(hasard() % 5);
+            const std::string nom =
+                "/d" + std::to_string(hasard() % 7) + "/f" + std::to_string(etape);
+            lignes.push_back(f.Membre(
+                groupe, f.Fichier({nom, hasard() % 100,
+                                   DateDos(2000 + static_cast<int>(hasard() % 20), 1, 1)})));
+        } else if (choix < 8) {
+            f.Liste.RetirerLigne(lignes[hasard() % lignes.size()]);
+        } else if (choix < 9) {
+            f.Liste.ListView1ColumnClick(static_cast<int>(hasard() % 4));
+        } else {
+            f.Liste.RetirerLignes(
+                {lignes[hasard() % lignes.size()], lignes[hasard() % lignes.size()]});
+        }
+        int32_t listees = 0;
+        for (int32_t groupe = 0; groupe < 5; ++groupe) {
+            const std::span<const IdLigne> membres = f.Liste.LignesDuGroupe(groupe);
+            for (size_t i = 0; i < membres.size(); ++i) {
+                ASSERT_TRUE(f.Liste.EstListee(membres[i]));
+                ASSERT_EQ(f.Liste.Ligne(membres[i]).Groupe, groupe);
+                ASSERT_EQ(f.Liste.PositionDansGroupe(membres[i]), static_cast<int32_t>(i));
+            }
+            listees += static_cast<int32_t>(membres.size());
+        }
+        ASSERT_EQ(listees, f.Liste.NombreLignes()) << "etape " << etape;
+    }
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/FichierIni.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// One settings file, read and written through the INI store, for one
+// operation that writes several keys: once a write fails, the later writes of
+// that operation are skipped, and Echec() tells which file to name to the user.
+class Reglages {
+  public:
+    explicit Reglages(std::string chemin) : m_fichier(std::move(chemin)) {}
+
+    [[nodiscard]] const FichierIni& Fichier() const { return m_fichier; }
+
+    void EcrireTexte(const std::string& section, const std::string& cle, const std::string& valeur);
+    void EcrireBooleen(const std::string& section, const std::string& cle, bool valeur);
+    void EcrireEntier(const std::string& section, const std::string& cle, int valeur);
+    // The keys of the section, each with an empty value, in one writing.
+    void EcrireCles(const std::string& section, const std::vector<std::string>& cles);
+    // Errors are ignored.
+    void EffacerSection(const std::string& section);
+
+    [[nodiscard]] const std::optional<ErreurEcriture>& Echec() const { return m_echec; }
+
+  private:
+    void Retenir(std::optional<ErreurEcriture> erreur);
+
+    FichierIni m_fichier;
+    std::optional<ErreurEcriture> m_echec;
+};

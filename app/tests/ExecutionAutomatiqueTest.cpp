@@ -1,0 +1,164 @@
+#include "common/Messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The built executable copied into a program folder of its own, run with no
+// display at all.
+class Installation {
+  public:
+    Installation() {
+        QFile::copy(QStringLiteral(PAIRFIND_EXECUTABLE), Chemin(QStringLiteral("Pairfind")));
+        QDir(m_dossier.path()).mkpath(QStringLiteral("donnees/sous"));
+        QDir(m_dossier.path()).mkpath(QStringLiteral("vide"));
+        QDir(m_dossier.path()).mkpath(QStringLiteral("maison"));
+        Ecrire(QStringLiteral("donnees/a.txt"), "bonjour");
+        Ecrire(QStringLiteral("donnees/sous/b.txt"), "bonjour");
+        Ecrire(QStringLiteral("donnees/c, d.txt"), "autre chose");
+    }
+
+    [[nodiscard]] QString Chemin(const QString& nom) const { return m_dossier.filePath(nom); }
+
+    void Ecrire(const QString& nom, const QByteArray& contenu) const {
+        QFile fichier(Chemin(nom));
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(contenu);
+    }
+
+    [[nodiscard]] QByteArray Lire(const QString& nom) const {
+        QFile fichier(Chemin(nom));
+        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+    }
+
+    // Runs the program to its end; false when it had to be killed.
+    bool Lancer(const QStringList& arguments, const QString& maison = {}) {
+        QProcess processus;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environnement.remove(QString::fromLatin1(variable));
+        environnement.insert(QStringLiteral("HOME"),
+                             maison.isEmpty() ? Chemin(QStringLiteral("maison")) : maison);
+        processus.setProcessEnvironment(environnement);
+        processus.setWorkingDirectory(m_dossier.path());
+        processus.start(Chemin(QStringLiteral("Pairfind")), arguments);
+        if (!processus.waitForFinished(60000)) {
+            processus.kill();
+            processus.waitForFinished();
+            return false;
+        }
+        m_code = processus.exitCode();
+        m_erreurs = QString::fromUtf8(processus.readAllStandardError());
+        return processus.exitStatus() == QProcess::NormalExit;
+    }
+
+    [[nodiscard]] int Code() const { return m_code; }
+    [[nodiscard]] const QString& Erreurs() const { return m_erreurs; }
+
+  private:
+    QTemporaryDir m_dossier;
+    int m_code = -1;
+    QString m_erreurs;
+};
+
+QString Texte(int numero) {
+    return QString::fromStdString(Message(numero));
+}
+
+} // namespace
+
+// The unattended run of the real program: "Pairfind hidden DIR OUT".
+class ExecutionAutomatiqueTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void ecritLaListe_data();
+    void ecritLaListe();
+    void critereDesReglages();
+    void journal();
+    void rienATrouverNEcritRien();
+    void aucunDossierAfficheLeMessage9();
+};
+
+void ExecutionAutomatiqueTest::ecritLaListe_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QByteArray>("debut");
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::newRow("csv") << "liste.csv" << QByteArray("Pairfind - ") << QByteArray(",1,a.txt,7,");
+    QTest::newRow("html") << "liste.html" << QByteArray("<html><head><title>Pairfind - ")
+                          << QByteArray("<tr><td>a.txt</td><td>");
+    QTest::newRow("ini") << "liste.ini" << QByteArray("[1]\r\n1=") << QByteArray("/a.txt\r\n");
+}
+
+void ExecutionAutomatiqueTest::ecritLaListe() {
+    QFETCH(QString, nom);
+    QFETCH(QByteArray, debut);
+    QFETCH(QByteArray, ligne);
+    Installation installation;
+    installation.Ecrire(QStringLiteral("Option.ini"),
+                        "[Filtre]\r\nProtéger les fichiers systèmes=0\r\n");
+    QVERIFY(installation.Lancer({QStringLiteral("hidden"),
+                                 installation.Chemin(QStringLiteral("donnees")),
+                                 installation.Chemin(nom)}));
+    QCOMPARE(installation.Code(), 0);
+    QCOMPARE(installation.Erreurs(), QString());
+    const QByteArray liste = installation.Lire(nom);
+    QVERIFY2(liste.startsWith(debut), liste.left(100).constData());
+    QVERIFY2(liste.contains(ligne), liste.constData());
+    QVERIFY(liste.contains("b.txt"));
+    QVERIFY(!liste.contains("c, d.txt"));
+    QVERIFY(liste.endsWith("\r\n"));
+    QVERIFY(!installation.Lire(QStringLiteral("Option.ini")).isEmpty());
+}
+
+void ExecutionAutomatiqueTest::critereDesReglages() {
+    Installation installation;
+    installation.Ecrire(QStringLiteral("Option.ini"),
+                        "[Analyse]\r\nRechercheFichiersUniques=1\r\n");
+    QVERIFY(installation.Lancer({QStringLiteral("hidden"),
+                                 installation.Chemin(QStringLiteral("donnees")),
+                                 QStringLiteral("uniques.csv")}));
+    const QByteArray liste = installation.Lire(QStringLiteral("uniques.csv"));
+    QVERIFY2(liste.contains(",c, d.txt,11,"), liste.constData());
+    QVERIFY(!liste.contains("a.txt"));
+}
+
+void ExecutionAutomatiqueTest::journal() {
+    Installation installation;
+    QVERIFY(installation.Lancer(
+        {QStringLiteral("hidden"), installation.Chemin(QStringLiteral("donnees")),
+         installation.Chemin(QStringLiteral("liste.csv")), QStringLiteral("log")}));
+    QCOMPARE(installation.Code(), 0);
+    const QString journal =
+        QString::fromUtf8(installation.Lire(QStringLiteral("liste.csv.log.txt")));
+    QVERIFY2(journal.startsWith(Texte(30) + QStringLiteral("\r\n")), qPrintable(journal));
+    QVERIFY(journal.contains(Texte(53) + QStringLiteral("\r\n")));
+    QVERIFY(journal.endsWith(QStringLiteral(")\r\n")));
+    QVERIFY(!journal.contains(QRegularExpression(QStringLiteral("[^\\r]\\n"))));
+    QVERIFY(!installation.Lire(QStringLiteral("liste.csv")).isEmpty());
+}
+
+void ExecutionAutomatiqueTest::rienATrouverNEcritRien() {
+    Installation installation;
+    QVERIFY(
+        installation.Lancer({QStringLiteral("hidden"), installation.Chemin(QStringLiteral("vide")),
+                             installation.Chemin(QStringLiteral("liste.csv"))}));
+    QCOMPARE(installation.Code(), 0);
+    QCOMPARE(installation.Erreurs(), QString());
+    QVERIFY(!QFile::exists(installation.Chemin(QStringLiteral("liste.csv"))));
+}
+
+void ExecutionAutomatiqueTest::aucunDossierAfficheLeMessage9() {
+    Installation installation;
+    QVERIFY(installation.Lancer({QStringLiteral("hidden"), QStringLiteral("liste.csv")},
+                                installation.Chemin(QStringLiteral("nulle-part"))));
+    QCOMPARE(installation.Code(), 0);
+    QCOMPARE(installation.Erreurs(), Texte(9) + QLatin1Char('\n'));
+    QVERIFY(!QFile::exists(installation.Chemin(QStringLiteral("liste.csv"))));
+}
+
+QTEST_GUILESS_MAIN(ExecutionAutomatiqueTest)
+#include "ExecutionAutomatiqueTest.moc"
