@@ -217,6 +217,7 @@ class TForm1 : public QMainWindow {
     void CreerDossiers(QWidget* zone);
     void CreerRapport(QWidget* zone);
     void CreerResultats(QWidget* zone);
+    void OuvrirGroupes(int premiere, int derniere);
     void RelierRegles();
     void AfficherVue(QWidget* vue);
     void FormResize();

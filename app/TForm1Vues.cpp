@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -307,6 +308,8 @@ void TForm1::CreerRapport(QWidget* zone) {
     }
     ListView2->setColumnWidth(0, 220);
     ListView2->setColumnWidth(1, 120);
+    ListView2->setColumnWidth(2, 120);
+    ListView2->header()->setStretchLastSection(false);
     ListView2->setFixedHeight(ListView2->header()->sizeHint().height() +
                               3 * ListView2->sizeHintForRow(0) + 2 * ListView2->frameWidth() + 4);
     disposition->addWidget(ListView2);
@@ -342,9 +345,30 @@ void TForm1::CreerResultats(QWidget* zone) {
     entetes->setStretchLastSection(true);
     for (int colonne = 0; colonne < 3; ++colonne)
         ListView1->setColumnWidth(colonne, ModeleResultats::LargeursColonnes[colonne]);
+    // The date and time must show whole in the desktop's font.
+    ListView1->setColumnWidth(
+        1, std::max(ListView1->columnWidth(1), ListView1->fontMetrics().horizontalAdvance(
+                                                   QStringLiteral("00/00/0000 00:00:00")) +
+                                                   12));
+    connect(m_modele.get(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& parent, int premiere, int derniere) {
+                if (!parent.isValid())
+                    OuvrirGroupes(premiere, derniere);
+            });
+    const auto toutOuvrir = [this] { OuvrirGroupes(0, m_modele->rowCount() - 1); };
+    connect(m_modele.get(), &QAbstractItemModel::modelReset, this, toutOuvrir);
+    connect(m_modele.get(), &QAbstractItemModel::layoutChanged, this, toutOuvrir);
     connect(entetes, &QHeaderView::sectionClicked, m_modele.get(),
             &ModeleResultats::ColonneCliquee);
     disposition->addWidget(ListView1);
     Image2 = Nommer(new QLabel(ListView1->viewport()), "Image2");
     Image2->setVisible(false);
+}
+
+// A group shows as its header across the whole width, with its files below.
+void TForm1::OuvrirGroupes(int premiere, int derniere) {
+    for (int ligne = premiere; ligne <= derniere; ++ligne) {
+        ListView1->setFirstColumnSpanned(ligne, QModelIndex(), true);
+        ListView1->expand(m_modele->index(ligne, 0));
+    }
 }

@@ -19,6 +19,17 @@ bool Renseignee(const char* variable) {
     return valeur != nullptr && *valeur != '\0';
 }
 
+// With no display the program's own messages are the only text it writes to
+// standard error: Qt's notes about the environment (a missing
+// XDG_RUNTIME_DIR on a server...) are left out. Errors still go through.
+void TaireAvertissementsQt() {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& texte) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            std::fprintf(stderr, "%s\n", texte.toLocal8Bit().constData());
+        }
+    });
+}
+
 // With no display at all, or one that cannot be reached, the program still
 // runs, on Qt's offscreen platform, and its messages go to standard error.
 void ChoisirPlateforme() {
@@ -33,6 +44,9 @@ void ChoisirPlateforme() {
         plateformes += "xcb;";
     }
     ::setenv("QT_QPA_PLATFORM", (plateformes + "offscreen").c_str(), 1);
+    if (plateformes.empty()) {
+        TaireAvertissementsQt();
+    }
 }
 
 void Afficher(const std::string& texte) {

@@ -7,8 +7,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -18,7 +21,16 @@ int main(int argc, char* argv[]) {
     const QSize taille(QString::fromLocal8Bit(argv[2]).toInt(),
                        QString::fromLocal8Bit(argv[3]).toInt());
     QTemporaryDir programme;
-    TForm1 fenetre({programme.path().toStdString() + "/", {}, false});
+    const QString donnees = programme.filePath(QStringLiteral("Photos de vacances"));
+    QDir().mkpath(donnees + QStringLiteral("/copie"));
+    for (int i = 0; i < 6; ++i) {
+        for (const QString& dossier : {donnees, donnees + QStringLiteral("/copie")}) {
+            QFile fichier(dossier + QStringLiteral("/image numéro %1.jpg").arg(i));
+            fichier.open(QIODevice::WriteOnly);
+            fichier.write(QByteArray(1000 * (i + 1), char('a' + i)));
+        }
+    }
+    TForm1 fenetre({programme.path().toStdString() + "/", {donnees.toStdString()}, false});
     fenetre.resize(taille);
     fenetre.show();
     static_cast<void>(QTest::qWaitForWindowExposed(&fenetre));
@@ -34,9 +46,12 @@ int main(int argc, char* argv[]) {
     capturer(QStringLiteral("accueil-autre"));
     fenetre.Button8Click();
     capturer(QStringLiteral("dossiers"));
-    fenetre.Rapport1Click();
+    fenetre.Button1Click();
+    for (int attente = 0; attente < 200 && !fenetre.Nouvellerecherche1->isEnabled(); ++attente)
+        QTest::qWait(50);
     capturer(QStringLiteral("rapport"));
     fenetre.Rsultats1Click();
+    fenetre.ListView1->expandAll();
     capturer(QStringLiteral("resultats"));
 
     TForm2 apropos(&fenetre, QStringLiteral("https://pairfind.example.org"),

@@ -9,7 +9,7 @@
 namespace {
 
 // The built executable copied into a program folder of its own, run with no
-// display at all.
+// display at all, as on a server (no XDG_RUNTIME_DIR either).
 class Installation {
   public:
     Installation() {
@@ -39,7 +39,8 @@ class Installation {
     bool Lancer(const QStringList& arguments, const QString& maison = {}) {
         QProcess processus;
         QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char* variable :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
             environnement.remove(QString::fromLatin1(variable));
         environnement.insert(QStringLiteral("HOME"),
                              maison.isEmpty() ? Chemin(QStringLiteral("maison")) : maison);

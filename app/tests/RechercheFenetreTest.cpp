@@ -173,9 +173,8 @@ void RechercheFenetreTest::ligneDesCriteres() {
 
 void RechercheFenetreTest::protectionSansFiltreExclutExecutables() {
     ProgrammeTemporaire programme;
-    const std::string donnees =
-        CreerDonnees(programme, {{"a.exe", "pareil"}, {"b.exe", "pareil"}, {"c.txt", "x"},
-                                 {"d.txt", "yz"}});
+    const std::string donnees = CreerDonnees(
+        programme, {{"a.exe", "pareil"}, {"b.exe", "pareil"}, {"c.txt", "x"}, {"d.txt", "yz"}});
     auto fenetre = programme.Ouvrir({donnees});
     fenetre->ShellLink1->Ajouter("/usr/*");
     Lancer(*fenetre);
