@@ -27,7 +27,8 @@ fi
 cibles=(pairfind-corpus pairfind-readall)
 connues="$(cmake --build "$construction" --target help)"
 for cible in pairfind-bench Pairfind; do
-    if grep -q "^\.\.\. $cible\$" <<<"$connues"; then
+    # Makefiles list "... name", Ninja "name: phony".
+    if grep -q -E "^(\.\.\. )?$cible(: |\$)" <<<"$connues"; then
         cibles+=("$cible")
     fi
 done

@@ -44,9 +44,10 @@ int Heure12(int heure) {
     return reste == 0 ? 12 : reste;
 }
 
-std::string FuseauHoraire(const std::tm& moment) {
-    char tampon[64];
-    const auto taille = std::strftime(tampon, sizeof tampon, "%Z", &moment);
+// A strftime field: names of days and months in the process's locale.
+std::string ChampStrftime(const std::tm& moment, const char* champ) {
+    char tampon[128];
+    const auto taille = std::strftime(tampon, sizeof tampon, champ, &moment);
     return std::string(tampon, taille);
 }
 
@@ -61,9 +62,19 @@ std::string EcrireJeton(const std::tm& moment, const std::string& format, std::s
     };
     switch (lettre) {
     case 'd':
-        return Chiffres(moment.tm_mday, prendre(std::min<std::size_t>(longueur, 2)));
+        // ddd and dddd name the day, d and dd number it.
+        if (longueur >= 3) {
+            return ChampStrftime(moment,
+                                 prendre(std::min<std::size_t>(longueur, 4)) == 3 ? "%a" : "%A");
+        }
+        return Chiffres(moment.tm_mday, prendre(longueur));
     case 'M':
-        return Chiffres(moment.tm_mon + 1, prendre(std::min<std::size_t>(longueur, 2)));
+        // MMM and MMMM name the month (as in "d MMM yyyy", the C locale's short date).
+        if (longueur >= 3) {
+            return ChampStrftime(moment,
+                                 prendre(std::min<std::size_t>(longueur, 4)) == 3 ? "%b" : "%B");
+        }
+        return Chiffres(moment.tm_mon + 1, prendre(longueur));
     case 'y':
         if (longueur >= 4) {
             prendre(4);
@@ -84,7 +95,7 @@ std::string EcrireJeton(const std::tm& moment, const std::string& format, std::s
         return std::string(prendre(longueur >= 3 ? 3 : 1), '0');
     case 't':
         prendre(1);
-        return FuseauHoraire(moment);
+        return ChampStrftime(moment, "%Z");
     default:
         break;
     }

@@ -39,14 +39,9 @@ Comparaison ComparerContenus(OuvreurFichiers& ouvreur, std::string_view premier,
     return arret.load() != 0 ? Comparaison::Arretee : Comparaison::Identiques;
 }
 
-bool EmpreinteDeFichier(OuvreurFichiers& ouvreur, TamponsComparaison& tampons,
-                        std::string_view chemin, uint64_t debut, uint64_t fin,
-                        uint64_t& empreinte) {
-    FichierLu fichier = ouvreur.Ouvrir(chemin);
-    if (!fichier.Ouvert()) {
-        return false;
-    }
-    empreinte = fin - debut;
+uint64_t EmpreinteDePlage(FichierLu& fichier, TamponsComparaison& tampons, uint64_t debut,
+                          uint64_t fin) {
+    uint64_t empreinte = fin - debut;
     while (debut < fin) {
         const auto morceau =
             static_cast<std::size_t>(std::min<uint64_t>(TamponsComparaison::Taille, fin - debut));
@@ -57,5 +52,16 @@ bool EmpreinteDeFichier(OuvreurFichiers& ouvreur, TamponsComparaison& tampons,
         }
         debut += morceau;
     }
+    return empreinte;
+}
+
+bool EmpreinteDeFichier(OuvreurFichiers& ouvreur, TamponsComparaison& tampons,
+                        std::string_view chemin, uint64_t debut, uint64_t fin,
+                        uint64_t& empreinte) {
+    FichierLu fichier = ouvreur.Ouvrir(chemin);
+    if (!fichier.Ouvert()) {
+        return false;
+    }
+    empreinte = EmpreinteDePlage(fichier, tampons, debut, fin);
     return true;
 }

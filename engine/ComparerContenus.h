@@ -37,6 +37,11 @@ class TamponsComparaison {
                                            const std::atomic<int32_t>& arret,
                                            TamponsComparaison& tampons);
 
+// Fingerprint of the bytes of [debut, fin) of an open file, read in large
+// pieces.
+[[nodiscard]] uint64_t EmpreinteDePlage(FichierLu& fichier, TamponsComparaison& tampons,
+                                        uint64_t debut, uint64_t fin);
+
 // Fingerprint of the bytes of [debut, fin) of a file, read in large pieces;
 // false when the file cannot be opened. Different fingerprints prove the
 // bytes differ; equal ones prove nothing.

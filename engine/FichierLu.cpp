@@ -56,7 +56,7 @@ OuvreurFichiers::~OuvreurFichiers() {
 
 FichierLu OuvreurFichiers::Ouvrir(std::string_view chemin) {
     const auto barre = chemin.rfind('/');
-    if (barre == std::string_view::npos || barre == 0) {
+    if (m_dossiersGardes == 0 || barre == std::string_view::npos || barre == 0) {
         return FichierLu(chemin);
     }
     const int dossier = DossierOuvert(chemin.substr(0, barre));
@@ -71,14 +71,14 @@ int OuvreurFichiers::DossierOuvert(std::string_view dossier) {
     if (const auto trouve = m_dossiers.find(dossier); trouve != m_dossiers.end()) {
         return trouve->second;
     }
-    if (m_ordre.size() == DossiersGardes) {
+    if (m_ordre.size() == m_dossiersGardes) {
         const std::string_view ancien = m_ordre[m_prochain];
         if (const int descripteur = m_dossiers[ancien]; descripteur >= 0) {
             ::close(descripteur);
         }
         m_dossiers.erase(ancien);
         m_ordre[m_prochain] = dossier;
-        m_prochain = (m_prochain + 1) % DossiersGardes;
+        m_prochain = (m_prochain + 1) % m_dossiersGardes;
     } else {
         m_ordre.push_back(dossier);
     }

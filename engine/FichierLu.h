@@ -29,10 +29,12 @@ class FichierLu {
 
 // Opens files through their folders, keeping the most recent folders open:
 // opening a name inside an open folder spares the system the walk of the
-// whole path, which costs more than the read of a small file. One thread.
+// whole path, which costs more than the read of a small file. Worth it for
+// files taken in scan order; files taken in any order are opened by their
+// path (no folder kept). One thread.
 class OuvreurFichiers {
   public:
-    OuvreurFichiers() = default;
+    explicit OuvreurFichiers(std::size_t dossiersGardes = 128) : m_dossiersGardes(dossiersGardes) {}
     ~OuvreurFichiers();
     OuvreurFichiers(const OuvreurFichiers&) = delete;
     OuvreurFichiers& operator=(const OuvreurFichiers&) = delete;
@@ -41,10 +43,9 @@ class OuvreurFichiers {
     [[nodiscard]] FichierLu Ouvrir(std::string_view chemin);
 
   private:
-    static constexpr std::size_t DossiersGardes = 128;
-
     int DossierOuvert(std::string_view dossier);
 
+    std::size_t m_dossiersGardes;
     std::unordered_map<std::string_view, int> m_dossiers;
     std::vector<std::string_view> m_ordre;
     std::size_t m_prochain = 0;

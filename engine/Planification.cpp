@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <new>
 #include <numeric>
 #include <thread>
@@ -17,6 +16,10 @@ namespace {
 // the same bytes, or one of these.
 constexpr int32_t Illisible = -1;
 constexpr int32_t Inconnu = -2;
+
+// From this many members in a key class, the first reading of a file takes
+// its last compared block too.
+constexpr int32_t SeuilDernierBloc = 16;
 
 // From this many files sharing first and last fingerprints, each file is
 // fingerprinted whole before any bytes are compared.
@@ -132,15 +135,6 @@ class Planificateur {
                                   empreinte);
     }
 
-    [[nodiscard]] RegionComparee::Plage PremierBloc() const {
-        const RegionComparee::Plage& plage = m_region.Plages[0];
-        return {plage.Debut, std::min(plage.Fin, plage.Debut + TailleBloc)};
-    }
-    [[nodiscard]] RegionComparee::Plage DernierBloc() const {
-        const RegionComparee::Plage& plage = m_region.Plages[m_region.Nombre - 1];
-        return {std::max(plage.Debut, plage.Fin - std::min(plage.Fin, TailleBloc)), plage.Fin};
-    }
-
     // Fingerprint of the whole compared region.
     bool EmpreinteComplete(int32_t position, uint64_t& empreinte) {
         uint64_t resultat = 0;
@@ -173,7 +167,11 @@ class Planificateur {
             premiers.push_back({m_premiere.Empreinte(m_membres[p]), p});
         }
         const auto dernierBloc = [&](int32_t p, uint64_t& e) {
-            const RegionComparee::Plage bloc = DernierBloc();
+            if (m_premiere.DernierConnu(m_membres[p])) {
+                e = m_premiere.Dernier(m_membres[p]);
+                return true;
+            }
+            const RegionComparee::Plage bloc = DernierBloc(m_region);
             return EmpreinteDe(p, bloc.Debut, bloc.Fin, e);
         };
         const auto complete = [&](int32_t p, uint64_t& e) { return EmpreinteComplete(p, e); };
@@ -389,7 +387,8 @@ class Planificateur {
     const EtatRecherche& m_etat;
     const PremiersBlocs& m_premiere;
     TamponsComparaison m_tampons;
-    OuvreurFichiers m_ouvreur;
+    // Members of a class lie anywhere in the tree.
+    OuvreurFichiers m_ouvreur{0};
     std::vector<int32_t> m_membres;
     std::vector<int32_t> m_contenus;
     std::vector<bool> m_illisibles;
@@ -409,7 +408,18 @@ bool LirePremiersBlocs(const ContexteTravail& contexte) {
         OuvreurFichiers ouvreur;
         TamponsComparaison tampons;
         for (int32_t f = debut; f < fin && !contexte.Arrete(); ++f) {
-            if (cles.Effectif(cles.ClasseDe(f)) >= 2) {
+            const int32_t effectif = cles.Effectif(cles.ClasseDe(f));
+            if (effectif < 2) {
+                continue;
+            }
+            // In a crowded class many files may share their first block
+            // (headers, or files that differ only near their end).
+            if (effectif >= SeuilDernierBloc) {
+                const RegionComparee region =
+                    RegionPour(etat.Fichiers[f].Taille, etat.LimiterComparaison, etat.BlocsMax,
+                               etat.MoitieBlocs.load());
+                premiers.Lire(etat, f, ouvreur, tampons, &region);
+            } else {
                 premiers.Lire(etat, f, ouvreur, tampons);
             }
         }
@@ -453,18 +463,53 @@ bool EtablirPlan(const ContexteTravail& contexte) {
     if (!LirePremiersBlocs(contexte)) {
         return false;
     }
-    Planificateur planificateur(contexte, contexte.Travail.Premiers);
+    // Key classes are independent: two threads take them in turn, and the
+    // order of the verifications comes from sorting, not from who planned
+    // which class.
     const IndexCles& cles = contexte.Travail.Cles;
-    for (int32_t classe = 0; classe < cles.NombreClasses(); ++classe) {
-        if (cles.Effectif(classe) < 2) {
-            continue;
+    std::atomic<int32_t> prochaine = 0;
+    const auto classeSuivante = [&] {
+        int32_t classe = prochaine.fetch_add(1);
+        while (classe < cles.NombreClasses() && cles.Effectif(classe) < 2) {
+            classe = prochaine.fetch_add(1);
         }
-        if (!planificateur.PlanifierClasse(classe)) {
-            return false;
+        return classe;
+    };
+    Planificateur planificateur(contexte, contexte.Travail.Premiers);
+    Planificateur second(contexte, contexte.Travail.Premiers);
+    std::atomic<bool> echec = false;
+    {
+        std::jthread aide([&](std::stop_token arret) {
+            try {
+                for (int32_t classe = classeSuivante();
+                     classe < cles.NombreClasses() && !arret.stop_requested();
+                     classe = classeSuivante()) {
+                    if (!second.PlanifierClasse(classe)) {
+                        return;
+                    }
+                }
+            } catch (...) {
+                echec = true;
+            }
+        });
+        for (int32_t classe = classeSuivante(); classe < cles.NombreClasses();
+             classe = classeSuivante()) {
+            if (!planificateur.PlanifierClasse(classe)) {
+                return false;
+            }
+            contexte.UniteFaite(Travailleur::Recherche);
         }
-        contexte.UniteFaite(Travailleur::Recherche);
+    }
+    if (echec) {
+        throw std::bad_alloc();
+    }
+    if (contexte.Arrete()) {
+        return false;
     }
     std::vector<Evenement>& evenements = planificateur.Evenements;
+    evenements.insert(evenements.end(), second.Evenements.begin(), second.Evenements.end());
+    planificateur.Uniques += second.Uniques;
+    planificateur.TailleUniques += second.TailleUniques;
     std::sort(evenements.begin(), evenements.end(), [](const Evenement& a, const Evenement& b) {
         return a.Tour != b.Tour ? a.Tour < b.Tour : a.Verification.Second < b.Verification.Second;
     });

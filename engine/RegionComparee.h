@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 // The bytes of a file that the content comparison reads, for files of one
@@ -25,6 +26,15 @@ struct RegionComparee {
 };
 
 inline constexpr uint64_t TailleBloc = 4096;
+
+// The last block the comparison reads (empty when it reads nothing).
+[[nodiscard]] inline RegionComparee::Plage DernierBloc(const RegionComparee& region) {
+    if (region.Nombre == 0) {
+        return {};
+    }
+    const RegionComparee::Plage& plage = region.Plages[region.Nombre - 1];
+    return {plage.Fin - std::min(plage.Fin - plage.Debut, TailleBloc), plage.Fin};
+}
 
 // `limiter`, `blocsMax` and `moitieBlocs` as LimiterComparaison, BlocsMax
 // and MoitieBlocs.

@@ -1,16 +1,21 @@
 #include "engine/Scanner.h"
 
 #include "common/Messages.h"
+#include "engine/LigneRapport.h"
 #include "engine/NomEtExtension.h"
 #include "platform/DateDos.h"
 #include "platform/MinusculesLocales.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <unordered_set>
 #include <vector>
@@ -39,13 +44,17 @@ struct HacherIdDossier {
     }
 };
 
-enum class Nature : uint8_t { Fichier, Dossier };
+enum class Nature : uint8_t { Inconnue, Fichier, Dossier, Ignoree };
+
+// From this many entries, a folder's entries are examined by two threads.
+constexpr std::size_t EntreesPourDeuxFils = 48;
 
 // One entry of a folder kept after the enumeration filters, with what the
 // walk needs from its attributes.
 struct Entree {
     uint32_t DebutNom;
     uint32_t LongueurNom;
+    unsigned char Type;
     Nature Genre;
     uint64_t Taille;
     std::time_t Modification;
@@ -61,6 +70,60 @@ struct ListeEntrees {
     [[nodiscard]] std::string_view Nom(const Entree& entree) const {
         return std::string_view(Noms).substr(entree.DebutNom, entree.LongueurNom);
     }
+    // The name followed by its terminating zero.
+    [[nodiscard]] const char* NomC(const Entree& entree) const {
+        return Noms.data() + entree.DebutNom;
+    }
+};
+
+// A second thread that examines half of the entries of a large folder while
+// the walking thread examines the other half: asking the system for the
+// attributes of each entry is most of the cost of a walk.
+class AideExamen {
+  public:
+    AideExamen() : m_fil([this] { Boucle(); }) {}
+    ~AideExamen() {
+        {
+            std::lock_guard verrou(m_verrou);
+            m_fin = true;
+        }
+        m_signal.notify_all();
+    }
+
+    void Lancer(std::function<void()> travail) {
+        {
+            std::lock_guard verrou(m_verrou);
+            m_travail = std::move(travail);
+        }
+        m_signal.notify_all();
+    }
+
+    void Attendre() {
+        std::unique_lock verrou(m_verrou);
+        m_signal.wait(verrou, [&] { return !m_travail; });
+    }
+
+  private:
+    void Boucle() {
+        std::unique_lock verrou(m_verrou);
+        while (true) {
+            m_signal.wait(verrou, [&] { return m_fin || m_travail; });
+            if (m_fin) {
+                return;
+            }
+            verrou.unlock();
+            m_travail();
+            verrou.lock();
+            m_travail = nullptr;
+            m_signal.notify_all();
+        }
+    }
+
+    std::mutex m_verrou;
+    std::condition_variable m_signal;
+    std::function<void()> m_travail;
+    bool m_fin = false;
+    std::jthread m_fil;
 };
 
 bool EstRecyclageOuVolume(std::string_view nom) {
@@ -90,7 +153,7 @@ class ParcoursDossiers {
         if (!m_etat.InclureCaches && chemin != "/" && RacineCachee(chemin)) {
             return;
         }
-        m_contexte.RapportHorodate(Message(320) + entree);
+        m_contexte.RapportHorodate(Message(320) + CheminSurUneLigne(entree));
         struct stat attributs {};
         if (!chemin.empty() && ::stat(chemin.c_str(), &attributs) == 0) {
             if (S_ISDIR(attributs.st_mode)) {
@@ -195,50 +258,65 @@ class ParcoursDossiers {
                 continue;
             }
             Entree entree{};
-            if (!Examiner(descripteur, element, entree)) {
-                continue;
-            }
             entree.DebutNom = static_cast<uint32_t>(liste.Noms.size());
             entree.LongueurNom = static_cast<uint32_t>(nom.size());
+            entree.Type = element->d_type;
             liste.Noms.append(nom);
+            liste.Noms += '\0';
             liste.Entrees.push_back(entree);
-            if (m_contexte.Arrete()) {
-                break;
-            }
         }
+        ExaminerTout(descripteur, liste);
         ::closedir(repertoire);
+        std::erase_if(liste.Entrees, [](const Entree& entree) {
+            return entree.Genre == Nature::Ignoree || entree.Genre == Nature::Inconnue;
+        });
         return true;
     }
 
-    static bool Examiner(int descripteur, const dirent* element, Entree& entree) {
-        const unsigned char type = element->d_type;
+    void ExaminerTout(int descripteur, ListeEntrees& liste) {
+        const auto examiner = [&](std::size_t debut, std::size_t fin) {
+            for (std::size_t i = debut; i < fin && !m_contexte.Arrete(); ++i) {
+                Examiner(descripteur, liste.NomC(liste.Entrees[i]), liste.Entrees[i]);
+            }
+        };
+        const std::size_t nombre = liste.Entrees.size();
+        if (nombre < EntreesPourDeuxFils) {
+            examiner(0, nombre);
+            return;
+        }
+        if (!m_aide) {
+            m_aide = std::make_unique<AideExamen>();
+        }
+        m_aide->Lancer([&] { examiner(nombre / 2, nombre); });
+        examiner(0, nombre / 2);
+        m_aide->Attendre();
+    }
+
+    static void Examiner(int descripteur, const char* nom, Entree& entree) {
+        entree.Genre = Nature::Ignoree;
+        const unsigned char type = entree.Type;
         if (type != DT_REG && type != DT_DIR && type != DT_LNK && type != DT_UNKNOWN) {
-            return false;
+            return;
         }
         struct stat attributs {};
-        if (::fstatat(descripteur, element->d_name, &attributs, AT_SYMLINK_NOFOLLOW) != 0) {
-            return false;
+        if (::fstatat(descripteur, nom, &attributs, AT_SYMLINK_NOFOLLOW) != 0) {
+            return;
         }
         if (S_ISLNK(attributs.st_mode)) {
             // A link to a folder counts as the folder; a link to a file holds
             // no data of its own and is passed over.
-            if (::fstatat(descripteur, element->d_name, &attributs, 0) != 0 ||
-                !S_ISDIR(attributs.st_mode)) {
-                return false;
+            if (::fstatat(descripteur, nom, &attributs, 0) != 0 || !S_ISDIR(attributs.st_mode)) {
+                return;
             }
         }
         if (S_ISDIR(attributs.st_mode)) {
             entree.Genre = Nature::Dossier;
             entree.Id = {attributs.st_dev, attributs.st_ino};
-            return true;
+        } else if (S_ISREG(attributs.st_mode)) {
+            entree.Genre = Nature::Fichier;
+            entree.Taille = static_cast<uint64_t>(attributs.st_size);
+            entree.Modification = attributs.st_mtime;
         }
-        if (!S_ISREG(attributs.st_mode)) {
-            return false;
-        }
-        entree.Genre = Nature::Fichier;
-        entree.Taille = static_cast<uint64_t>(attributs.st_size);
-        entree.Modification = attributs.st_mtime;
-        return true;
     }
 
     [[nodiscard]] bool ExtensionRetenue(std::string_view nom) const {
@@ -275,6 +353,7 @@ class ParcoursDossiers {
     std::unordered_set<IdDossier, HacherIdDossier> m_exclus;
     std::unordered_set<IdDossier, HacherIdDossier> m_parcourus;
     std::vector<std::unique_ptr<ListeEntrees>> m_niveaux;
+    std::unique_ptr<AideExamen> m_aide;
 };
 
 bool ReserverCapacites(EtatRecherche& etat) {

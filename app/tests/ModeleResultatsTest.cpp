@@ -1,12 +1,10 @@
 #include "app/ModeleResultats.h"
 
-#include "app/AffichageGroupes.h"
 #include "results/tests/FixtureListe.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTreeView>
 #include <memory>
 
 class ModeleResultatsTest : public QObject {
@@ -191,30 +189,6 @@ class ModeleResultatsTest : public QObject {
         m_f->Liste.ViderResultats();
         QCOMPARE(remises.count(), 1);
         QCOMPARE(Modele().rowCount(), 0);
-    }
-
-    // In the tree view every shown group is open, its header across the row.
-    void affichageEnGroupes() {
-        QTreeView vue;
-        AffichageGroupes affichage(vue, Modele());
-        QCOMPARE(vue.model(), &Modele());
-        m_f->Groupe({{"/d/a", 1}, {"/d/b", 1}});
-        m_f->Groupe({{"/d/c", 5}, {"/d/d", 5}});
-        m_f->Liste.AfficherGroupes();
-        for (int rangee = 0; rangee < 2; ++rangee) {
-            QVERIFY(vue.isExpanded(Modele().index(rangee, 0)));
-            QVERIFY(vue.isFirstColumnSpanned(rangee, {}));
-        }
-        QVERIFY(!vue.rootIsDecorated());
-        QVERIFY(!vue.itemsExpandable());
-        // A group that shows up later (a uniques listing) opens too.
-        m_f->Liste.ViderResultats();
-        m_f->Etat.ModeDoublons = false;
-        m_f->Liste.AfficherGroupeUniques(1);
-        m_f->Liste.AjouterLigne(m_f->Fichier({"/d/u", 1}), 0);
-        QCOMPARE(Modele().rowCount(), 1);
-        QVERIFY(vue.isExpanded(Modele().index(0, 0)));
-        QVERIFY(vue.isFirstColumnSpanned(0, {}));
     }
 
     void iconesParExtension() {

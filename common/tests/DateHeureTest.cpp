@@ -15,6 +15,7 @@ std::tm Moment(int annee, int mois, int jour, int heure, int minute, int seconde
     moment.tm_hour = heure;
     moment.tm_min = minute;
     moment.tm_sec = seconde;
+    timegm(&moment); // sets the day of the week
     return moment;
 }
 
@@ -40,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasFormat{"h:mm:ss AP", "3:08:09 PM"}, CasFormat{"hh:mm ap", "03:08 pm"},
                       CasFormat{"hh:mm", "15:08"}, CasFormat{"dd/MM/yyyy", "05/03/2024"},
                       CasFormat{"d/M/yy", "5/3/24"}, CasFormat{"yyyy-MM-dd", "2024-03-05"},
-                      CasFormat{"HH'h'mm", "15h08"}, CasFormat{"'le' d, HH''mm", "le 5, 15'08"}));
+                      CasFormat{"HH'h'mm", "15h08"}, CasFormat{"'le' d, HH''mm", "le 5, 15'08"},
+                      // Names follow the process's locale: the tests run in the C locale.
+                      CasFormat{"d MMM yyyy", "5 Mar 2024"},
+                      CasFormat{"dddd d MMMM", "Tuesday 5 March"},
+                      CasFormat{"ddd dd/MM", "Tue 05/03"}));
 
 TEST(TexteDateHeure, DateCourteEspaceHeureLongueSaufAMinuit) {
     ParametresRegionaux::Definir({});

@@ -141,7 +141,8 @@ struct CasLimite {
     // The worker's number; the stage follows it.
     const char* Numero;
     int Relances;
-    // Pairing moves on one file per run: enough files for every relaunch.
+    // A run that fails moves on by at most one file paired or one pair
+    // recorded: enough files for every relaunch.
     int ParDossier;
 };
 
@@ -177,7 +178,7 @@ TEST_P(LimiteRelancesTest, AuDelaDesRelancesErreurInterne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, LimiteRelancesTest,
-    ::testing::Values(CasLimite{"verification", Travailleur::Recherche, 2, 3, "1", 100, 8},
+    ::testing::Values(CasLimite{"verification", Travailleur::Recherche, 2, 3, "1", 100, 100},
                       CasLimite{"appariement", Travailleur::Analyse, 0, 5, "2", 100, 60}));
 
 TEST(CycleRechercheTest, RafraichissementRelanceAuPlus50Fois) {

@@ -150,6 +150,23 @@ TEST_P(FichierIllisibleTest, PremierDeDeuxPairesUneSeuleErreur) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, FichierIllisibleTest, ::testing::Bool());
 
+// A line feed or carriage return in a name stays inside its report line.
+TEST(RechercheTest, NomAvecSautDeLigneSurUneLigneDuRapport) {
+    DossierEssai dossier;
+    const std::string a = dossier.EcrireMotif("1/a\nb\rc", 100, 1);
+    dossier.EcrireMotif("2/d", 100, 1);
+    EtatRecherche etat;
+    PreparerContenu(etat, {dossier.Dossier("1"), dossier.Dossier("2")});
+    SortieEnregistree sortie;
+    Chercher(etat, sortie, EffacerApresAppariement(etat, 2, {a}));
+    const auto rapport = sortie.RapportSansHeure();
+    const std::string attendue = Message(302) + dossier.Chemin() +
+                                 "1/a\xE2\x90\x8A"
+                                 "b\xE2\x90\x8D"
+                                 "c";
+    EXPECT_NE(std::find(rapport.begin(), rapport.end(), attendue), rapport.end());
+}
+
 TEST(RechercheTest, FichierSansDroitDeLecture) {
     if (PermissionsIgnorees()) {
         GTEST_SKIP() << "permissions do not stop root from reading";

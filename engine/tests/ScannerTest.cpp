@@ -140,6 +140,24 @@ TEST(ScannerTest, NiTubesNiSocketsNiLiensVersFichiers) {
     ::close(prise);
 }
 
+// A large folder's entries are examined by two threads.
+TEST(ScannerTest, GrandDossierToutTrouveUneFois) {
+    DossierEssai dossier;
+    Chemins attendus;
+    for (int i = 0; i < 150; ++i) {
+        attendus.push_back(dossier.Ecrire("grand/f" + std::to_string(i), std::to_string(i)));
+    }
+    for (int i = 0; i < 5; ++i) {
+        attendus.push_back(dossier.Ecrire("grand/sous" + std::to_string(i) + "/g", "g"));
+    }
+    ASSERT_EQ(::mkfifo((dossier / "grand/tube").c_str(), 0600), 0);
+    std::filesystem::create_symlink(attendus[0], dossier / "grand/lien");
+    std::sort(attendus.begin(), attendus.end());
+    EtatRecherche etat;
+    etat.Racines = {dossier.Dossier("grand") + "*"};
+    EXPECT_EQ(Balayer(etat), attendus);
+}
+
 TEST(ScannerTest, DossierAtteintDeuxFoisParcouruUneFois) {
     DossierEssai dossier;
     dossier.Ecrire("racine/sous/f", "x");

@@ -36,11 +36,6 @@ class SuiviEnregistre : public SuiviProgression {
 
 class ExportListeTest : public ::testing::Test, public FixtureListe {
   protected:
-    void SetUp() override {
-        m_dossier =
-            DossierTemporaire(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-
     std::string Exporter(int format) {
         const auto fichier = m_dossier / "liste";
         const ResultatEcriture resultat =
@@ -64,7 +59,8 @@ class ExportListeTest : public ::testing::Test, public FixtureListe {
         Liste.RetirerLigne(vide[1]);
     }
 
-    std::filesystem::path m_dossier;
+    DossierTemporaire m_temporaire{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    const std::filesystem::path m_dossier = m_temporaire.Chemin();
     SuiviEnregistre m_suivi;
 };
 

@@ -83,11 +83,25 @@ class FixtureListe {
     }
 };
 
-// A fresh empty folder under the test's temporary folder.
-inline std::filesystem::path DossierTemporaire(const std::string& nom) {
-    const auto dossier = std::filesystem::temp_directory_path() /
-                         ("pairfind-results-" + std::to_string(::getpid())) / nom;
-    std::filesystem::remove_all(dossier);
-    std::filesystem::create_directories(dossier);
-    return dossier;
-}
+// A fresh empty folder of the system's temporary folder, removed with all
+// it holds when the object goes.
+class DossierTemporaire {
+  public:
+    explicit DossierTemporaire(const std::string& nom)
+        : m_chemin(std::filesystem::temp_directory_path() /
+                   ("pairfind-results-" + std::to_string(::getpid()) + "-" + nom)) {
+        std::filesystem::remove_all(m_chemin);
+        std::filesystem::create_directories(m_chemin);
+    }
+    ~DossierTemporaire() {
+        std::error_code erreur;
+        std::filesystem::remove_all(m_chemin, erreur);
+    }
+    DossierTemporaire(const DossierTemporaire&) = delete;
+    DossierTemporaire& operator=(const DossierTemporaire&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& Chemin() const { return m_chemin; }
+
+  private:
+    std::filesystem::path m_chemin;
+};

@@ -14,11 +14,6 @@ namespace {
 // leaves, as the user and the exports see it.
 class RechercheListeTest : public ::testing::Test, public FixtureListe {
   protected:
-    void SetUp() override {
-        m_dossier =
-            DossierTemporaire(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-
     // A file of `taille` bytes filled with `motif`, modified at `annee`.
     void Ecrire(const std::string& relatif, size_t taille, char motif, int annee) {
         const auto chemin = m_dossier / relatif;
@@ -58,7 +53,8 @@ class RechercheListeTest : public ::testing::Test, public FixtureListe {
         return groupes;
     }
 
-    std::filesystem::path m_dossier;
+    DossierTemporaire m_temporaire{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    const std::filesystem::path m_dossier = m_temporaire.Chemin();
 };
 
 TEST_F(RechercheListeTest, DoublonsGroupesEtLignesDansLOrdreAffiche) {
