@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-class AffichageGroupes;
 class BarreProgression;
 class CycleRecherche;
 class InterfaceRechercheQt;
@@ -220,6 +219,9 @@ class TForm1 : public QMainWindow {
     void CreerResultats(QWidget* zone);
     void AfficherListe();
     void DetacherListe();
+    [[nodiscard]] bool ListeAffichee() const;
+    void OuvrirTousLesGroupes();
+    void OuvrirGroupes(int premiere, int derniere);
     void RelierRegles();
     void AfficherVue(QWidget* vue);
     void FormResize();
@@ -256,7 +258,6 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<ListeResultats> m_liste;
     // Observes the list: it goes before the list does.
     std::unique_ptr<ModeleResultats> m_modele;
-    AffichageGroupes* m_affichageGroupes = nullptr;
     InterfaceRechercheQt* m_interface = nullptr;
     std::unique_ptr<CycleRecherche> m_cycle;
     bool m_rechercheEnCours = false;

@@ -1,5 +1,4 @@
 // Construction of the four views and the menu bar of the main window.
-#include "app/AffichageGroupes.h"
 #include "app/BarreProgression.h"
 #include "app/ModeleArbreDossiers.h"
 #include "app/ModeleResultats.h"
@@ -339,10 +338,28 @@ void TForm1::CreerResultats(QWidget* zone) {
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setUniformRowHeights(true);
     ListView1->setAllColumnsShowFocus(true);
+    // Every group stays open, its header across the row.
+    ListView1->setRootIsDecorated(false);
+    ListView1->setItemsExpandable(false);
+    ListView1->setExpandsOnDoubleClick(false);
     m_modele = std::make_unique<ModeleResultats>(*m_liste);
     QHeaderView* entetes = ListView1->header();
     entetes->setSectionsClickable(true);
     entetes->setStretchLastSection(true);
+    connect(m_modele.get(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& parent, int premiere, int derniere) {
+                if (!parent.isValid() && ListeAffichee())
+                    OuvrirGroupes(premiere, derniere);
+            });
+    const auto toutOuvrir = [this] {
+        if (ListeAffichee())
+            OuvrirTousLesGroupes();
+    };
+    // Queued: the view forgets its spans when it takes in a reset itself.
+    connect(m_modele.get(), &QAbstractItemModel::modelReset, this, toutOuvrir,
+            Qt::QueuedConnection);
+    connect(m_modele.get(), &QAbstractItemModel::layoutChanged, this, toutOuvrir,
+            Qt::QueuedConnection);
     AfficherListe();
     connect(entetes, &QHeaderView::sectionClicked, m_modele.get(),
             &ModeleResultats::ColonneCliquee);
@@ -355,7 +372,7 @@ void TForm1::CreerResultats(QWidget* zone) {
 // is left without it, so that it does no work per row.
 void TForm1::AfficherListe() {
     ListView1->setModel(m_modele.get());
-    m_affichageGroupes = new AffichageGroupes(*ListView1, *m_modele);
+    OuvrirTousLesGroupes();
     for (int colonne = 0; colonne < 3; ++colonne)
         ListView1->setColumnWidth(colonne, ModeleResultats::LargeursColonnes[colonne]);
     // The date and time must show whole in the desktop's font.
@@ -366,7 +383,23 @@ void TForm1::AfficherListe() {
 }
 
 void TForm1::DetacherListe() {
-    delete m_affichageGroupes;
-    m_affichageGroupes = nullptr;
     ListView1->setModel(nullptr);
+}
+
+bool TForm1::ListeAffichee() const {
+    return ListView1->model() == m_modele.get();
+}
+
+// One layout for the whole tree: opening the groups one by one would move
+// the view's rows once per group.
+void TForm1::OuvrirTousLesGroupes() {
+    ListView1->expandAll();
+    OuvrirGroupes(0, m_modele->rowCount() - 1);
+}
+
+void TForm1::OuvrirGroupes(int premiere, int derniere) {
+    for (int ligne = premiere; ligne <= derniere; ++ligne) {
+        ListView1->setFirstColumnSpanned(ligne, QModelIndex(), true);
+        ListView1->expand(m_modele->index(ligne, 0));
+    }
 }
