@@ -1,7 +1,7 @@
 #include "engine/Scanner.h"
 
 #include "common/Messages.h"
-#include "engine/LigneRapport.h"
+#include "common/SurUneLigne.h"
 #include "engine/NomEtExtension.h"
 #include "platform/DateDos.h"
 #include "platform/MinusculesLocales.h"
@@ -153,7 +153,7 @@ class ParcoursDossiers {
         if (!m_etat.InclureCaches && chemin != "/" && RacineCachee(chemin)) {
             return;
         }
-        m_contexte.RapportHorodate(Message(320) + CheminSurUneLigne(entree));
+        m_contexte.RapportHorodate(Message(320) + SurUneLigne(entree));
         struct stat attributs {};
         if (!chemin.empty() && ::stat(chemin.c_str(), &attributs) == 0) {
             if (S_ISDIR(attributs.st_mode)) {

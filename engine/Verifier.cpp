@@ -1,7 +1,7 @@
 #include "engine/Verifier.h"
 
 #include "common/Messages.h"
-#include "engine/LigneRapport.h"
+#include "common/SurUneLigne.h"
 #include "engine/Planification.h"
 
 namespace {
@@ -59,7 +59,7 @@ void SignalerIllisible(const ContexteTravail& contexte, int32_t fichier) {
     if (f.Groupe.load() == HORS_JEU) {
         return;
     }
-    contexte.Rapport(Message(302) + CheminSurUneLigne(f.Chemin));
+    contexte.Rapport(Message(302) + SurUneLigne(f.Chemin));
     f.Groupe.store(HORS_JEU);
     etat.NbErreurs.fetch_add(1);
 }

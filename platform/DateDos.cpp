@@ -15,6 +15,8 @@ std::int32_t Empaqueter(std::uint32_t date, std::uint32_t heure) {
 } // namespace
 
 std::int32_t DateDosDepuisInstant(std::time_t instant) {
+    // localtime_r reads the time zone once, where localtime looks at it again
+    // on every call: a scan converts one date per file.
     std::tm moment{};
     if (::localtime_r(&instant, &moment) == nullptr) {
         return Empaqueter(kPremiereDate, 0);

@@ -2,6 +2,7 @@
 
 #include "common/Utf8.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <langinfo.h>
@@ -29,9 +30,29 @@ locale_t LocaleUtilisateur() {
     return locale;
 }
 
+bool EstAscii(std::string_view texte) {
+    return std::all_of(texte.begin(), texte.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Most names are plain ASCII: pairing by name lower-cases one per file and
+// one per candidate, so these skip the decoding.
+std::string MinusculesAscii(std::string_view texte) {
+    std::string resultat(texte);
+    for (char& c : resultat) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c + ('a' - 'A'));
+        }
+    }
+    return resultat;
+}
+
 } // namespace
 
 std::string MinusculesLocales(std::string_view texte) {
+    if (EstAscii(texte)) {
+        return MinusculesAscii(texte);
+    }
     const locale_t locale = LocaleUtilisateur();
     return TransformerUtf8(texte, [locale](char32_t code) -> char32_t {
         if (code < 0x80) {

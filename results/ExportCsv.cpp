@@ -1,10 +1,10 @@
 #include "common/Messages.h"
+#include "common/SurUneLigne.h"
 #include "engine/EtatRecherche.h"
 #include "results/EcrituresListe.h"
 #include "results/FichierSortie.h"
 #include "results/ListeResultats.h"
 #include "results/ParcoursExport.h"
-#include "results/TexteListe.h"
 
 ResultatEcriture EcrireListeCsv(const ListeResultats& liste, const std::string& fichier,
                                 const std::string& horodatage, SuiviProgression& suivi) {

@@ -1,11 +1,11 @@
 #include "common/FormaterTaille.h"
 #include "common/Messages.h"
+#include "common/SurUneLigne.h"
 #include "engine/EtatRecherche.h"
 #include "results/ExportListe.h"
 #include "results/FichierSortie.h"
 #include "results/ListeResultats.h"
 #include "results/ParcoursExport.h"
-#include "results/TexteListe.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,18 +1,6 @@
 #include "results/TexteListe.h"
 
-std::string SurUneLigne(std::string_view texte) {
-    std::string sortie;
-    sortie.reserve(texte.size());
-    for (char c : texte) {
-        if (c == '\r')
-            sortie += "\xE2\x90\x8D";
-        else if (c == '\n')
-            sortie += "\xE2\x90\x8A";
-        else
-            sortie += c;
-    }
-    return sortie;
-}
+#include "common/SurUneLigne.h"
 
 std::string EchapperHtml(std::string_view texte) {
     std::string sortie;

@@ -4,8 +4,11 @@
 #include "engine/ComparerContenus.h"
 #include "engine/tests/DossierEssai.h"
 #include "engine/tests/SortieEnregistree.h"
+#include "platform/tests/VariableTemporaire.h"
 
+#include <algorithm>
 #include <atomic>
+#include <clocale>
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -290,6 +293,29 @@ INSTANTIATE_TEST_SUITE_P(Cas, ClesTest,
                                            CasCles{"nom_et_taille", true, false, true, 0},
                                            CasCles{"extension_et_taille", false, true, true, 1},
                                            CasCles{"aucun_critere", false, false, false, 1}));
+
+// The letter case of a name does not depend on the locale the process runs
+// in: the headless driver and the window pair the same names.
+TEST(RechercheTest, NomsAccentuesAppariesDansLaLocaleC) {
+    const VariableTemporaire locale("LC_ALL", "C");
+    ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+    DossierEssai dossier;
+    const std::string photo = dossier.Ecrire("1/Photo.JPG", "a");
+    const std::string ete = dossier.Ecrire("1/\xC3\x89t\xC3\xA9.txt", "bc");
+    const std::string photoBis = dossier.Ecrire("2/photo.jpg", "def");
+    const std::string eteBis = dossier.Ecrire("2/\xC3\xA9t\xC3\xA9.txt", "ghij");
+    EtatRecherche etat;
+    etat.Racines = {dossier.Dossier("1"), dossier.Dossier("2")};
+    etat.MemeNom = true;
+    SortieEnregistree sortie;
+    Chercher(etat, sortie);
+    EXPECT_EQ(etat.NombreGroupes(), 2);
+    Chemins lignes = CheminsDesLignes(etat, sortie);
+    std::sort(lignes.begin(), lignes.end());
+    Chemins attendues{photo, ete, photoBis, eteBis};
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(lignes, attendues);
+}
 
 TEST(RechercheTest, AnnulationGardeLesLignesTrouvees) {
     DossierEssai dossier;

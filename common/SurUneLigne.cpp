@@ -1,9 +1,9 @@
-#include "engine/LigneRapport.h"
+#include "common/SurUneLigne.h"
 
-std::string CheminSurUneLigne(std::string_view chemin) {
+std::string SurUneLigne(std::string_view texte) {
     std::string ligne;
-    ligne.reserve(chemin.size());
-    for (const char c : chemin) {
+    ligne.reserve(texte.size());
+    for (const char c : texte) {
         if (c == '\r') {
             ligne += "\xE2\x90\x8D";
         } else if (c == '\n') {
