@@ -2,6 +2,7 @@
 
 #include "app/BarreProgression.h"
 #include "app/DossiersProteges.h"
+#include "app/Fond.h"
 #include "app/Logo.h"
 #include "app/Messagerie.h"
 #include "app/ModeleArbreDossiers.h"
@@ -33,10 +34,7 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
 
     m_zone = new QWidget(this);
     m_zone->setObjectName(QStringLiteral("ZoneClient"));
-    m_zone->setAutoFillBackground(true);
-    QPalette blanc = m_zone->palette();
-    blanc.setColor(QPalette::Window, Qt::white);
-    m_zone->setPalette(blanc);
+    PeindreFond(m_zone, Qt::white);
     setCentralWidget(m_zone);
     m_zone->installEventFilter(this);
 

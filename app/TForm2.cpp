@@ -1,5 +1,6 @@
 #include "app/TForm2.h"
 
+#include "app/Fond.h"
 #include "app/Logo.h"
 #include "app/TForm1.h"
 
@@ -48,10 +49,7 @@ TForm2::TForm2(QWidget* proprietaire, const QString& adresseWeb, const QString& 
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("A propos"));
     setFixedSize(529, 252);
-    setAutoFillBackground(true);
-    QPalette blanc = palette();
-    blanc.setColor(QPalette::Window, Qt::white);
-    setPalette(blanc);
+    PeindreFond(this, Qt::white);
     setFont(QFont(QStringLiteral("Tahoma"), 10));
 
     auto* disposition = new QGridLayout(this);
@@ -79,10 +77,7 @@ TForm2::TForm2(QWidget* proprietaire, const QString& adresseWeb, const QString& 
     disposition->addWidget(Label4, 4, 1);
 
     auto* barre = new QWidget(this);
-    barre->setAutoFillBackground(true);
-    QPalette gris = barre->palette();
-    gris.setColor(QPalette::Window, QColor(0xf0, 0xf0, 0xf0));
-    barre->setPalette(gris);
+    PeindreFond(barre, QColor(0xf0, 0xf0, 0xf0));
     auto* dispositionBarre = new QHBoxLayout(barre);
     Button2 = new QPushButton(QStringLiteral("Fermer"), barre);
     Button2->setObjectName(QStringLiteral("Button2"));

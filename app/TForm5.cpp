@@ -1,5 +1,6 @@
 #include "app/TForm5.h"
 
+#include "app/Fond.h"
 #include "app/Logo.h"
 #include "app/Textes.h"
 
@@ -16,10 +17,7 @@ TForm5::TForm5(QWidget* proprietaire)
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Chargement"));
     setFixedSize(471, 139);
-    setAutoFillBackground(true);
-    QPalette blanc = palette();
-    blanc.setColor(QPalette::Window, Qt::white);
-    setPalette(blanc);
+    PeindreFond(this, Qt::white);
     setFont(QFont(QStringLiteral("Verdana"), 9));
 
     auto* disposition = new QVBoxLayout(this);
