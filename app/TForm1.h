@@ -217,6 +217,10 @@ class TForm1 : public QMainWindow {
     void CreerDossiers(QWidget* zone);
     void CreerRapport(QWidget* zone);
     void CreerResultats(QWidget* zone);
+    void AfficherListe();
+    void DetacherListe();
+    [[nodiscard]] bool ListeAffichee() const;
+    void OuvrirTousLesGroupes();
     void OuvrirGroupes(int premiere, int derniere);
     void RelierRegles();
     void AfficherVue(QWidget* vue);

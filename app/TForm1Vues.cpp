@@ -338,26 +338,29 @@ void TForm1::CreerResultats(QWidget* zone) {
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setUniformRowHeights(true);
     ListView1->setAllColumnsShowFocus(true);
+    // Every group stays open, its header across the row.
+    ListView1->setRootIsDecorated(false);
+    ListView1->setItemsExpandable(false);
+    ListView1->setExpandsOnDoubleClick(false);
     m_modele = std::make_unique<ModeleResultats>(*m_liste);
-    ListView1->setModel(m_modele.get());
     QHeaderView* entetes = ListView1->header();
     entetes->setSectionsClickable(true);
     entetes->setStretchLastSection(true);
-    for (int colonne = 0; colonne < 3; ++colonne)
-        ListView1->setColumnWidth(colonne, ModeleResultats::LargeursColonnes[colonne]);
-    // The date and time must show whole in the desktop's font.
-    ListView1->setColumnWidth(
-        1, std::max(ListView1->columnWidth(1), ListView1->fontMetrics().horizontalAdvance(
-                                                   QStringLiteral("00/00/0000 00:00:00")) +
-                                                   12));
     connect(m_modele.get(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex& parent, int premiere, int derniere) {
-                if (!parent.isValid())
+                if (!parent.isValid() && ListeAffichee())
                     OuvrirGroupes(premiere, derniere);
             });
-    const auto toutOuvrir = [this] { OuvrirGroupes(0, m_modele->rowCount() - 1); };
-    connect(m_modele.get(), &QAbstractItemModel::modelReset, this, toutOuvrir);
-    connect(m_modele.get(), &QAbstractItemModel::layoutChanged, this, toutOuvrir);
+    const auto toutOuvrir = [this] {
+        if (ListeAffichee())
+            OuvrirTousLesGroupes();
+    };
+    // Queued: the view forgets its spans when it takes in a reset itself.
+    connect(m_modele.get(), &QAbstractItemModel::modelReset, this, toutOuvrir,
+            Qt::QueuedConnection);
+    connect(m_modele.get(), &QAbstractItemModel::layoutChanged, this, toutOuvrir,
+            Qt::QueuedConnection);
+    AfficherListe();
     connect(entetes, &QHeaderView::sectionClicked, m_modele.get(),
             &ModeleResultats::ColonneCliquee);
     disposition->addWidget(ListView1);
@@ -365,7 +368,35 @@ void TForm1::CreerResultats(QWidget* zone) {
     Image2->setVisible(false);
 }
 
-// A group shows as its header across the whole width, with its files below.
+// The view shows the list in groups. While a search fills the list the view
+// is left without it, so that it does no work per row.
+void TForm1::AfficherListe() {
+    ListView1->setModel(m_modele.get());
+    OuvrirTousLesGroupes();
+    for (int colonne = 0; colonne < 3; ++colonne)
+        ListView1->setColumnWidth(colonne, ModeleResultats::LargeursColonnes[colonne]);
+    // The date and time must show whole in the desktop's font.
+    ListView1->setColumnWidth(
+        1, std::max(ListView1->columnWidth(1), ListView1->fontMetrics().horizontalAdvance(
+                                                   QStringLiteral("00/00/0000 00:00:00")) +
+                                                   12));
+}
+
+void TForm1::DetacherListe() {
+    ListView1->setModel(nullptr);
+}
+
+bool TForm1::ListeAffichee() const {
+    return ListView1->model() == m_modele.get();
+}
+
+// One layout for the whole tree: opening the groups one by one would move
+// the view's rows once per group.
+void TForm1::OuvrirTousLesGroupes() {
+    ListView1->expandAll();
+    OuvrirGroupes(0, m_modele->rowCount() - 1);
+}
+
 void TForm1::OuvrirGroupes(int premiere, int derniere) {
     for (int ligne = premiere; ligne <= derniere; ++ligne) {
         ListView1->setFirstColumnSpanned(ligne, QModelIndex(), true);

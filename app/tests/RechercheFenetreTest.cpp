@@ -129,6 +129,8 @@ void RechercheFenetreTest::rechercheDeDoublonsJusquAuxResultats() {
     QTRY_COMPARE(modele->rowCount(), 1);
     const QModelIndex groupe = modele->index(0, 0);
     QCOMPARE(modele->rowCount(groupe), 2);
+    QTRY_VERIFY(fenetre->ListView1->isFirstColumnSpanned(0, QModelIndex()));
+    QVERIFY(fenetre->ListView1->isExpanded(groupe));
     QCOMPARE(groupe.data().toString(), Texte(322) + QStringLiteral("2") + Texte(323) +
                                            QString::fromStdString(FormaterTaille(14)));
 
