@@ -26,6 +26,11 @@ constexpr int32_t SeuilDernierBloc = 16;
 // fingerprinted whole before any bytes are compared.
 constexpr std::size_t SeuilEmpreinteComplete = 5;
 
+// The order of the search: by round, then by second file.
+bool AvantDansLaRecherche(const Evenement& a, const Evenement& b) {
+    return a.Tour != b.Tour ? a.Tour < b.Tour : a.Verification.Second < b.Verification.Second;
+}
+
 struct Cle {
     uint64_t Valeur;
     int32_t Position;
@@ -43,11 +48,7 @@ class Planificateur {
         if (!Planifier(classe)) {
             return false;
         }
-        std::sort(m_evenements.begin(), m_evenements.end(),
-                  [](const Evenement& a, const Evenement& b) {
-                      return a.Tour != b.Tour ? a.Tour < b.Tour
-                                              : a.Verification.Second < b.Verification.Second;
-                  });
+        std::sort(m_evenements.begin(), m_evenements.end(), AvantDansLaRecherche);
         issue.Evenements = std::move(m_evenements);
         issue.Uniques = m_uniques;
         issue.TailleUniques = m_tailleUniques;
@@ -516,9 +517,7 @@ void Publier(const ContexteTravail& contexte) {
         suite.insert(suite.end(), issue.Evenements.begin() + issue.Publies, issue.Evenements.end());
         issue.Evenements = {};
     }
-    std::sort(suite.begin(), suite.end(), [](const Evenement& a, const Evenement& b) {
-        return a.Tour != b.Tour ? a.Tour < b.Tour : a.Verification.Second < b.Verification.Second;
-    });
+    std::sort(suite.begin(), suite.end(), AvantDansLaRecherche);
     for (const Evenement& evenement : suite) {
         Ajouter(etat, plan, evenement.Verification);
     }
