@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <new>
 #include <numeric>
 #include <thread>
@@ -25,10 +26,10 @@ constexpr int32_t SeuilDernierBloc = 16;
 // fingerprinted whole before any bytes are compared.
 constexpr std::size_t SeuilEmpreinteComplete = 5;
 
-struct Evenement {
-    int32_t Tour;
-    VerificationPrevue Verification;
-};
+// The order of the search: by round, then by second file.
+bool AvantDansLaRecherche(const Evenement& a, const Evenement& b) {
+    return a.Tour != b.Tour ? a.Tour < b.Tour : a.Verification.Second < b.Verification.Second;
+}
 
 struct Cle {
     uint64_t Valeur;
@@ -41,8 +42,25 @@ class Planificateur {
     Planificateur(const ContexteTravail& contexte, const PremiersBlocs& premiere)
         : m_contexte(contexte), m_etat(contexte.Etat), m_premiere(premiere) {}
 
-    // False when the search was stopped.
-    bool PlanifierClasse(int32_t classe) {
+    // Plans the class and hands its outcome over in `issue`; false when the
+    // search was stopped.
+    bool PlanifierClasse(int32_t classe, IssueClasse& issue) {
+        if (!Planifier(classe)) {
+            return false;
+        }
+        std::sort(m_evenements.begin(), m_evenements.end(), AvantDansLaRecherche);
+        issue.Evenements = std::move(m_evenements);
+        issue.Uniques = m_uniques;
+        issue.TailleUniques = m_tailleUniques;
+        issue.Faite.store(true, std::memory_order_release);
+        return true;
+    }
+
+  private:
+    bool Planifier(int32_t classe) {
+        m_evenements = {};
+        m_uniques = 0;
+        m_tailleUniques = 0;
         m_membres.clear();
         for (int32_t f = m_contexte.Travail.Cles.Premier(classe); f >= 0;
              f = m_contexte.Travail.Cles.Suivant(f)) {
@@ -79,11 +97,6 @@ class Planificateur {
         return true;
     }
 
-    std::vector<Evenement> Evenements;
-    int32_t Uniques = 0;
-    uint64_t TailleUniques = 0;
-
-  private:
     [[nodiscard]] int32_t Nombre() const { return static_cast<int32_t>(m_membres.size()); }
     [[nodiscard]] const CFichier& Fichier(int32_t position) const {
         return m_etat.Fichiers[m_membres[position]];
@@ -91,12 +104,12 @@ class Planificateur {
     [[nodiscard]] bool Arrete() const { return m_contexte.Arrete(); }
 
     void Noter(int32_t tour, int32_t second, int32_t premier, int32_t issue) {
-        Evenements.push_back({tour, {m_membres[premier], m_membres[second], issue}});
+        m_evenements.push_back({tour, {m_membres[premier], m_membres[second], issue}});
     }
 
     void CompterUnique(int32_t position) {
-        ++Uniques;
-        TailleUniques += Fichier(position).Taille;
+        ++m_uniques;
+        m_tailleUniques += Fichier(position).Taille;
     }
 
     // Two files: the one comparison the search makes between them. What the
@@ -393,6 +406,9 @@ class Planificateur {
     std::vector<int32_t> m_contenus;
     std::vector<bool> m_illisibles;
     RegionComparee m_region;
+    std::vector<Evenement> m_evenements;
+    int32_t m_uniques = 0;
+    uint64_t m_tailleUniques = 0;
 };
 
 // The first compared block of every file that has a key partner and was not
@@ -441,39 +457,101 @@ bool LirePremiersBlocs(const ContexteTravail& contexte) {
     return !contexte.Arrete();
 }
 
-void PublierPlan(const ContexteTravail& contexte) {
-    EtatRecherche& etat = contexte.Etat;
+// The key classes of two members or more in the order of their second
+// member, and where their verifications start in Doublons.
+void PreparerPlan(const ContexteTravail& contexte) {
+    const EtatRecherche& etat = contexte.Etat;
+    const IndexCles& cles = contexte.Travail.Cles;
     PlanVerification& plan = contexte.Travail.Plan;
-    const auto dejaAjoutees =
-        static_cast<std::size_t>(static_cast<int64_t>(etat.Doublons.Taille()) - plan.Debut);
-    for (std::size_t v = dejaAjoutees; v < plan.Verifications.size(); ++v) {
-        etat.Doublons.Ajouter(plan.Verifications[v].Premier, plan.Verifications[v].Second);
+    plan.PlaceDe.assign(static_cast<std::size_t>(cles.NombreClasses()), -1);
+    const auto nombre = static_cast<int32_t>(etat.Fichiers.Taille());
+    for (int32_t f = 0; f < nombre; ++f) {
+        const int32_t classe = cles.ClasseDe(f);
+        if (cles.Suivant(cles.Premier(classe)) == f) {
+            plan.PlaceDe[classe] = static_cast<int32_t>(plan.Classes.size());
+            plan.Classes.push_back(classe);
+        }
     }
+    plan.Issues = std::vector<IssueClasse>(plan.Classes.size());
+    plan.Debut = static_cast<int32_t>(etat.Doublons.Taille());
+}
+
+void Ajouter(EtatRecherche& etat, PlanVerification& plan, const VerificationPrevue& prevue) {
+    plan.Verifications.push_back(prevue);
+    etat.Doublons.Ajouter(prevue.Premier, prevue.Second);
+}
+
+// The verifications of round 0 come in the order of their second file: they
+// are handed over, with the unique files of their class, as long as the
+// class of each next file is done. The later rounds wait for every class.
+void Publier(const ContexteTravail& contexte) {
+    EtatRecherche& etat = contexte.Etat;
+    const IndexCles& cles = contexte.Travail.Cles;
+    PlanVerification& plan = contexte.Travail.Plan;
+    const auto nombre = static_cast<int32_t>(etat.Fichiers.Taille());
+    for (; plan.ProchainFichier < nombre; ++plan.ProchainFichier) {
+        const int32_t f = plan.ProchainFichier;
+        const int32_t classe = cles.ClasseDe(f);
+        const int32_t place = plan.PlaceDe[classe];
+        if (place < 0 || cles.Premier(classe) == f) {
+            continue;
+        }
+        IssueClasse& issue = plan.Issues[place];
+        if (!issue.Faite.load(std::memory_order_acquire)) {
+            return;
+        }
+        if (cles.Suivant(cles.Premier(classe)) == f) {
+            etat.NbUniques.fetch_add(issue.Uniques);
+            etat.TotalUniques.fetch_add(issue.TailleUniques);
+        }
+        if (issue.Publies < issue.Evenements.size() && issue.Evenements[issue.Publies].Tour == 0 &&
+            issue.Evenements[issue.Publies].Verification.Second == f) {
+            Ajouter(etat, plan, issue.Evenements[issue.Publies++].Verification);
+        }
+    }
+    if (plan.Complet) {
+        return;
+    }
+    std::vector<Evenement> suite;
+    for (IssueClasse& issue : plan.Issues) {
+        suite.insert(suite.end(), issue.Evenements.begin() + issue.Publies, issue.Evenements.end());
+        issue.Evenements = {};
+    }
+    std::sort(suite.begin(), suite.end(), AvantDansLaRecherche);
+    for (const Evenement& evenement : suite) {
+        Ajouter(etat, plan, evenement.Verification);
+    }
+    plan.Complet = true;
 }
 
 } // namespace
 
-bool EtablirPlan(const ContexteTravail& contexte) {
-    EtatRecherche& etat = contexte.Etat;
+bool EtablirPlan(const ContexteTravail& contexte, const std::function<void()>& enregistrer) {
     PlanVerification& plan = contexte.Travail.Plan;
-    if (plan.Debut >= 0) {
-        PublierPlan(contexte);
+    if (!plan.PremiersLus) {
+        if (!LirePremiersBlocs(contexte)) {
+            return false;
+        }
+        plan.PremiersLus = true;
+    }
+    if (plan.Debut < 0) {
+        PreparerPlan(contexte);
+    }
+    Publier(contexte);
+    enregistrer();
+    if (plan.Complet) {
         return true;
     }
-    if (!LirePremiersBlocs(contexte)) {
-        return false;
-    }
-    // Key classes are independent: two threads take them in turn, and the
-    // order of the verifications comes from sorting, not from who planned
-    // which class.
-    const IndexCles& cles = contexte.Travail.Cles;
-    std::atomic<int32_t> prochaine = 0;
+    // Key classes are independent: two threads take them in turn, in the
+    // order their verifications come, and this one hands over what the
+    // order allows after each class.
+    std::atomic<std::size_t> prochaine = 0;
     const auto classeSuivante = [&] {
-        int32_t classe = prochaine.fetch_add(1);
-        while (classe < cles.NombreClasses() && cles.Effectif(classe) < 2) {
-            classe = prochaine.fetch_add(1);
+        std::size_t place = prochaine.fetch_add(1);
+        while (place < plan.Classes.size() && plan.Issues[place].Faite.load()) {
+            place = prochaine.fetch_add(1);
         }
-        return classe;
+        return place;
     };
     Planificateur planificateur(contexte, contexte.Travail.Premiers);
     Planificateur second(contexte, contexte.Travail.Premiers);
@@ -481,10 +559,10 @@ bool EtablirPlan(const ContexteTravail& contexte) {
     {
         std::jthread aide([&](std::stop_token arret) {
             try {
-                for (int32_t classe = classeSuivante();
-                     classe < cles.NombreClasses() && !arret.stop_requested();
-                     classe = classeSuivante()) {
-                    if (!second.PlanifierClasse(classe)) {
+                for (std::size_t place = classeSuivante();
+                     place < plan.Classes.size() && !arret.stop_requested();
+                     place = classeSuivante()) {
+                    if (!second.PlanifierClasse(plan.Classes[place], plan.Issues[place])) {
                         return;
                     }
                 }
@@ -492,11 +570,13 @@ bool EtablirPlan(const ContexteTravail& contexte) {
                 echec = true;
             }
         });
-        for (int32_t classe = classeSuivante(); classe < cles.NombreClasses();
-             classe = classeSuivante()) {
-            if (!planificateur.PlanifierClasse(classe)) {
+        for (std::size_t place = classeSuivante(); place < plan.Classes.size();
+             place = classeSuivante()) {
+            if (!planificateur.PlanifierClasse(plan.Classes[place], plan.Issues[place])) {
                 return false;
             }
+            Publier(contexte);
+            enregistrer();
             contexte.UniteFaite(Travailleur::Recherche);
         }
     }
@@ -506,20 +586,6 @@ bool EtablirPlan(const ContexteTravail& contexte) {
     if (contexte.Arrete()) {
         return false;
     }
-    std::vector<Evenement>& evenements = planificateur.Evenements;
-    evenements.insert(evenements.end(), second.Evenements.begin(), second.Evenements.end());
-    planificateur.Uniques += second.Uniques;
-    planificateur.TailleUniques += second.TailleUniques;
-    std::sort(evenements.begin(), evenements.end(), [](const Evenement& a, const Evenement& b) {
-        return a.Tour != b.Tour ? a.Tour < b.Tour : a.Verification.Second < b.Verification.Second;
-    });
-    plan.Verifications.reserve(evenements.size());
-    for (const Evenement& evenement : evenements) {
-        plan.Verifications.push_back(evenement.Verification);
-    }
-    plan.Debut = static_cast<int32_t>(etat.Doublons.Taille());
-    etat.NbUniques.fetch_add(planificateur.Uniques);
-    etat.TotalUniques.fetch_add(planificateur.TailleUniques);
-    PublierPlan(contexte);
+    Publier(contexte);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/ContexteTravail.h"
 
+#include <functional>
+
 // Works out, once pairing is over, every pair the content comparison of the
 // search verifies and in which order: the pairs of the pairing stage, each
 // pair found different followed up with the next candidate of its second
@@ -9,6 +11,13 @@
 // change something are kept (PlanVerification); they are appended to
 // Doublons in their order, and the files whose candidates all differed are
 // counted unique.
+//
+// Key classes are planned in the order of their first pair, and what that
+// order allows is appended as soon as it is known, `enregistrer` being
+// called after each such step: the pairs of the pairing stage come in the
+// order of their second file, so their outcomes follow the classes done;
+// the follow-ups, which come after all of them, wait for the last class.
+// Rows and counters thus grow while files are read, and a stop keeps them.
 //
 // Two shortcuts make this fast without changing a result:
 // - the files of a key class are read once for fingerprints of their first
@@ -24,4 +33,5 @@
 // is verified.
 //
 // False when the search was stopped meanwhile.
-[[nodiscard]] bool EtablirPlan(const ContexteTravail& contexte);
+[[nodiscard]] bool EtablirPlan(const ContexteTravail& contexte,
+                               const std::function<void()>& enregistrer);

@@ -89,14 +89,9 @@ void VerifierSansContenu(const ContexteTravail& contexte) {
     }
 }
 
-void VerifierContenus(const ContexteTravail& contexte) {
+// The verifications the plan has appended to Doublons and not recorded yet.
+void EnregistrerVerifications(const ContexteTravail& contexte) {
     EtatRecherche& etat = contexte.Etat;
-    while (!contexte.Arrete() && etat.Etape.load() == 2) {
-        contexte.Patienter([&] { return etat.Etape.load() != 2; });
-    }
-    if (contexte.Arrete() || !EtablirPlan(contexte)) {
-        return;
-    }
     const PlanVerification& plan = contexte.Travail.Plan;
     if (etat.IndexVerification.load() < plan.Debut) {
         etat.IndexVerification.store(plan.Debut);
@@ -116,6 +111,20 @@ void VerifierContenus(const ContexteTravail& contexte) {
         }
         etat.IndexVerification.store(k + 1);
         contexte.UniteFaite(Travailleur::Recherche);
+    }
+}
+
+void VerifierContenus(const ContexteTravail& contexte) {
+    EtatRecherche& etat = contexte.Etat;
+    while (!contexte.Arrete() && etat.Etape.load() == 2) {
+        contexte.Patienter([&] { return etat.Etape.load() != 2; });
+    }
+    if (contexte.Arrete()) {
+        return;
+    }
+    const std::function<void()> enregistrer = [&] { EnregistrerVerifications(contexte); };
+    if (EtablirPlan(contexte, enregistrer)) {
+        enregistrer();
     }
 }
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -338,6 +339,52 @@ TEST(RechercheTest, AnnulationGardeLesLignesTrouvees) {
     EXPECT_FALSE(fin.BoiteErreurs);
     EXPECT_EQ(sortie.RapportSansHeure().back(), Message(16));
     EXPECT_EQ(etat.Etape.load(), 4);
+}
+
+// Stopped while key classes are still being read: the groups of the classes
+// done before stay listed with their headers, and the counters are those of
+// the rows listed.
+TEST(RechercheTest, AnnulationPendantLaLectureGardeLesClassesFinies) {
+    constexpr int Classes = 60;
+    DossierEssai dossier;
+    for (int i = 0; i < Classes; ++i) {
+        dossier.EcrireMotif("a/" + std::to_string(i), 20000 + i, i);
+        dossier.EcrireMotif("b/" + std::to_string(i), 20000 + i, i);
+    }
+    EtatRecherche etat;
+    PreparerContenu(etat, {dossier.Dossier("a"), dossier.Dossier("b")});
+    SortieEnregistree sortie;
+    int unites = 0;
+    Chercher(etat, sortie, [&](Travailleur travailleur) {
+        if (travailleur == Travailleur::Recherche && etat.Etape.load() == 3 && ++unites == 10) {
+            etat.Arret = ARRET_UTILISATEUR;
+        }
+        return false;
+    });
+    ASSERT_FALSE(sortie.Lignes.empty());
+    EXPECT_LT(sortie.Lignes.size(), 2u * Classes);
+    EXPECT_EQ(sortie.Appels.back(), "AfficherGroupes");
+    EXPECT_EQ(static_cast<std::size_t>(etat.NombreGroupes()) * 2, sortie.Lignes.size());
+    // The classes come in the order of their second file: the groups are
+    // those of the first ones.
+    std::vector<LigneAjoutee> attendues;
+    std::map<uint64_t, int32_t> premierDeTaille;
+    for (int32_t f = 0; f < etat.NbFichiers.load() && attendues.size() < sortie.Lignes.size();
+         ++f) {
+        const auto [premier, nouveau] = premierDeTaille.emplace(etat.Fichiers[f].Taille, f);
+        if (!nouveau) {
+            const auto groupe = static_cast<int32_t>(attendues.size() / 2);
+            attendues.push_back({premier->second, groupe});
+            attendues.push_back({f, groupe});
+        }
+    }
+    EXPECT_EQ(sortie.Lignes, attendues);
+    uint64_t taille = 0;
+    for (const LigneAjoutee& ligne : sortie.Lignes) {
+        taille += etat.Fichiers[ligne.Fichier].Taille;
+    }
+    EXPECT_EQ(etat.NbDupliques.load(), static_cast<int32_t>(sortie.Lignes.size()));
+    EXPECT_EQ(etat.TailleDupliques.load(), taille);
 }
 
 // Reading a sparse gigabyte takes long enough for the stop to land inside.
