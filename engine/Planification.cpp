@@ -529,6 +529,10 @@ void Publier(const ContexteTravail& contexte) {
 bool EtablirPlan(const ContexteTravail& contexte, const std::function<void()>& enregistrer) {
     PlanVerification& plan = contexte.Travail.Plan;
     if (!plan.PremiersLus) {
+        // Pairing starts at file 1: with a single file it never added file 0
+        // to the key index, which every step below reads for each file.
+        const auto nombre = static_cast<int32_t>(contexte.Etat.Fichiers.Taille());
+        contexte.Travail.Cles.AjouterJusqua(contexte.Etat, nombre - 1);
         if (!LirePremiersBlocs(contexte)) {
             return false;
         }

@@ -58,6 +58,23 @@ TEST(RechercheTest, ChaineABCTrouveLeGroupeDeBEtC) {
     EXPECT_EQ(etat.Doublons.Taille(), 0u);
 }
 
+TEST(RechercheTest, UnSeulFichierEstUnique) {
+    for (const bool doublons : {true, false}) {
+        DossierEssai dossier;
+        dossier.EcrireMotif("seul", 5000, 1);
+        EtatRecherche etat;
+        PreparerContenu(etat, {dossier.Chemin()});
+        etat.ModeDoublons = doublons;
+        SortieEnregistree sortie;
+        Chercher(etat, sortie);
+        EXPECT_EQ(etat.Etape.load(), 5);
+        EXPECT_EQ(etat.NbUniques.load(), 1);
+        EXPECT_EQ(etat.NbDupliques.load(), 0);
+        EXPECT_EQ(etat.NombreGroupes(), 0);
+        EXPECT_EQ(CheminsDesLignes(etat, sortie).size(), doublons ? 0u : 1u);
+    }
+}
+
 TEST(RechercheTest, FichiersVidesIdentiquesSansEtreOuverts) {
     DossierEssai dossier;
     const std::string a = dossier.Ecrire("a", "");
