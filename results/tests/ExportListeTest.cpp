@@ -59,7 +59,7 @@ class ExportListeTest : public ::testing::Test, public FixtureListe {
         Liste.RetirerLigne(vide[1]);
     }
 
-    DossierTemporaire m_temporaire{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    DossierTemporaire m_temporaire;
     const std::filesystem::path m_dossier = m_temporaire.Chemin();
     SuiviEnregistre m_suivi;
 };

@@ -2,13 +2,13 @@
 
 #include "common/ParametresRegionaux.h"
 #include "engine/EtatRecherche.h"
+#include "platform/tests/DossierTemporaire.h"
 #include "results/ListeResultats.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // A DOS date-time as the file records keep it.
@@ -81,27 +81,4 @@ class FixtureListe {
             noms.emplace_back(Liste.Nom(ligne));
         return noms;
     }
-};
-
-// A fresh empty folder of the system's temporary folder, removed with all
-// it holds when the object goes.
-class DossierTemporaire {
-  public:
-    explicit DossierTemporaire(const std::string& nom)
-        : m_chemin(std::filesystem::temp_directory_path() /
-                   ("pairfind-results-" + std::to_string(::getpid()) + "-" + nom)) {
-        std::filesystem::remove_all(m_chemin);
-        std::filesystem::create_directories(m_chemin);
-    }
-    ~DossierTemporaire() {
-        std::error_code erreur;
-        std::filesystem::remove_all(m_chemin, erreur);
-    }
-    DossierTemporaire(const DossierTemporaire&) = delete;
-    DossierTemporaire& operator=(const DossierTemporaire&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& Chemin() const { return m_chemin; }
-
-  private:
-    std::filesystem::path m_chemin;
 };

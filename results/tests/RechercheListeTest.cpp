@@ -53,7 +53,7 @@ class RechercheListeTest : public ::testing::Test, public FixtureListe {
         return groupes;
     }
 
-    DossierTemporaire m_temporaire{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    DossierTemporaire m_temporaire;
     const std::filesystem::path m_dossier = m_temporaire.Chemin();
 };
 
