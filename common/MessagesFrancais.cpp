@@ -237,6 +237,14 @@ constexpr TexteNomme kTextesFenetre[] = {
     // Progress window.
     {"TForm5", "Chargement"},
     {"TForm5.Label1", "Chargement ..."},
+    // Feedback form.
+    {"TForm6", "Améliorer Pairfind"},
+    {"TForm6.Label2", "Nous sommes à votre écoute!"},
+    {"TForm6.Label1", "Vous avez découvert un bug, vous souhaitez proposer une amélioration, de "
+                      "nouvelles fonctionnalités?"},
+    {"TForm6.Label3", "N'hésitez pas à nous le faire savoir :"},
+    {"TForm6.Label4", "Votre adresse email (Optionnel) :"},
+    {"TForm6.Button1", "Envoyer"},
 };
 
 } // namespace
