@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -59,4 +60,12 @@ QAction* ItemACocher(QMenu* menu, const char* nom, bool coche) {
     action->setCheckable(true);
     action->setChecked(coche);
     return action;
+}
+
+bool PresserParEntree(const QKeyEvent& evenement, QPushButton& parDefaut) {
+    if ((evenement.key() != Qt::Key_Return && evenement.key() != Qt::Key_Enter) ||
+        !parDefaut.isEnabled())
+        return false;
+    parDefaut.click();
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAction;
+class QKeyEvent;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -28,5 +29,7 @@ template <typename Controle> Controle* Nommer(Controle* controle, const char* no
 // A box of at most ChiffresMax digits, right-aligned.
 [[nodiscard]] QLineEdit* ZoneChiffres(const char* nom, const QString& texte, QWidget* parent);
 void Gras(QWidget* controle);
+// Enter anywhere in a view presses its default button: true when it did.
+bool PresserParEntree(const QKeyEvent& evenement, QPushButton& parDefaut);
 [[nodiscard]] QAction* Item(QMenu* menu, const char* nom);
 [[nodiscard]] QAction* ItemACocher(QMenu* menu, const char* nom, bool coche);

@@ -163,12 +163,7 @@ void VueAccueil::LireChoix(ChoixRecherche& choix) const {
     choix.Legendes.Date = TexteDe(CheckBox11);
 }
 
-// Enter anywhere in the view is "Suivant", the view's default button.
 void VueAccueil::keyPressEvent(QKeyEvent* evenement) {
-    if ((evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) &&
-        Button8->isEnabled()) {
-        Button8->click();
-        return;
-    }
-    QWidget::keyPressEvent(evenement);
+    if (!PresserParEntree(*evenement, *Button8))
+        QWidget::keyPressEvent(evenement);
 }

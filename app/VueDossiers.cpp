@@ -255,12 +255,7 @@ void VueDossiers::AppliquerPreparation(const PreparationRecherche& preparation) 
         ShellLink1->Remplacer(preparation.Criteres.Racines);
 }
 
-// Enter anywhere in the view is "Lancer la recherche", the view's default button.
 void VueDossiers::keyPressEvent(QKeyEvent* evenement) {
-    if ((evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) &&
-        Button1->isEnabled()) {
-        Button1->click();
-        return;
-    }
-    QWidget::keyPressEvent(evenement);
+    if (!PresserParEntree(*evenement, *Button1))
+        QWidget::keyPressEvent(evenement);
 }
