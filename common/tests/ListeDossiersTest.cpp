@@ -1,34 +1,18 @@
 #include "common/ListeDossiers.h"
 
-#include <filesystem>
+#include "platform/tests/DossierTemporaire.h"
+
 #include <fstream>
 #include <gtest/gtest.h>
-#include <random>
-#include <sstream>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 class ListeDossiersTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::random_device alea;
-        m_dossier = fs::temp_directory_path() / ("pairfind-dossiers-" + std::to_string(alea()));
-        fs::create_directories(m_dossier);
-        m_chemin = (m_dossier / "Dossier.ini").string();
-    }
-    void TearDown() override { fs::remove_all(m_dossier); }
+    [[nodiscard]] std::string Octets() const { return ContenuFichier(m_chemin); }
 
-    [[nodiscard]] std::string Octets() const {
-        std::ifstream fichier(m_chemin, std::ios::binary);
-        std::ostringstream contenu;
-        contenu << fichier.rdbuf();
-        return contenu.str();
-    }
-
-    fs::path m_dossier;
-    std::string m_chemin;
+    DossierTemporaire m_dossier;
+    std::string m_chemin = m_dossier.Chemin("Dossier.ini");
 };
 
 // Every folder comes back as it was: "=" in a name, names that differ only

@@ -1,11 +1,10 @@
 #include "common/RemplacementFichier.h"
 
+#include "platform/tests/DossierTemporaire.h"
+
 #include <csignal>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <random>
-#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,31 +16,17 @@ namespace {
 
 class RemplacementFichierTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::random_device alea;
-        m_dossier = fs::temp_directory_path() / ("pairfind-remplacement-" + std::to_string(alea()));
-        fs::create_directories(m_dossier);
-    }
-    void TearDown() override { fs::remove_all(m_dossier); }
-
-    [[nodiscard]] std::string Chemin(const std::string& nom) const {
-        return (m_dossier / nom).string();
-    }
+    [[nodiscard]] std::string Chemin(const std::string& nom) const { return m_dossier.Chemin(nom); }
     static void Ecrire(const std::string& chemin, const std::string& octets) {
         std::ofstream(chemin, std::ios::binary) << octets;
     }
-    static std::string Lire(const std::string& chemin) {
-        std::ifstream fichier(chemin, std::ios::binary);
-        std::ostringstream contenu;
-        contenu << fichier.rdbuf();
-        return contenu.str();
-    }
+    static std::string Lire(const std::string& chemin) { return ContenuFichier(chemin); }
     [[nodiscard]] std::size_t NombreFichiers() const {
         return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(m_dossier), fs::directory_iterator()));
+            std::distance(fs::directory_iterator(m_dossier.Chemin()), fs::directory_iterator()));
     }
 
-    fs::path m_dossier;
+    DossierTemporaire m_dossier;
 };
 
 TEST_F(RemplacementFichierTest, RemplaceEnUneFoisEtGardeLesDroits) {
