@@ -260,6 +260,14 @@ constexpr TexteNomme kTextesFenetre[] = {
     {"TForm4.Button3", "Appliquer"},
     {"TForm4.Button5", "Décocher tout"},
     {"TForm4.Button4", "Fermer"},
+    // Feedback form.
+    {"TForm6", "Améliorer Pairfind"},
+    {"TForm6.Label2", "Nous sommes à votre écoute!"},
+    {"TForm6.Label1", "Vous avez découvert un bug, vous souhaitez proposer une amélioration, de "
+                      "nouvelles fonctionnalités?"},
+    {"TForm6.Label3", "N'hésitez pas à nous le faire savoir :"},
+    {"TForm6.Label4", "Votre adresse email (Optionnel) :"},
+    {"TForm6.Button1", "Envoyer"},
 };
 
 } // namespace
