@@ -210,6 +210,12 @@ constexpr TexteNomme kTextesFenetre[] = {
     {"AideAstuce1", "Aide / Astuce"},
     {"Misejour1", "Mise à jour"},
     {"AmliorerPairfind1", "Améliorer Pairfind"},
+    // After the version lines, when a newer version is found for a copy
+    // installed where its user cannot write.
+    {"Misejour1.LectureSeule",
+     "\n\nPairfind est installé dans un dossier protégé en écriture : la mise à jour ne peut "
+     "pas y être installée.\nInstallez la nouvelle version avec le gestionnaire de logiciels "
+     "de votre système."},
     {"Apropos1", "A propos"},
     // Context menu of the results list.
     {"Lefichier1", "Le fichier :"},
