@@ -2,6 +2,7 @@
 
 #include "app/DossiersProteges.h"
 #include "app/Fond.h"
+#include "app/LiaisonCochage.h"
 #include "app/Logo.h"
 #include "app/Messagerie.h"
 #include "app/ModeleResultats.h"
@@ -14,6 +15,7 @@
 #include "app/VueDossiers.h"
 #include "app/VueRapport.h"
 #include "app/VueResultats.h"
+#include "checking/TForm4.h"
 #include "platform/Existence.h"
 #include "results/ListeResultats.h"
 
@@ -100,6 +102,7 @@ void TForm1::RelierVues() {
     connect(menus.SaveSelect, &QAction::triggered, this, &TForm1::SaveSelectClick);
     connect(menus.Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
     connect(menus.Exporterlaliste1, &QAction::triggered, this, &TForm1::Exporterlaliste1Click);
+    connect(menus.Cochage2, &QAction::triggered, this, &TForm1::Cochage2Click);
 }
 
 // Navigation.
@@ -199,6 +202,15 @@ void TForm1::SaveSelectClick() {
         std::remove(FichierDossiers().c_str());
 }
 
+// Shown without being modal: the list stays at hand while rules are chosen.
+void TForm1::Cochage2Click() {
+    if (m_form4 == nullptr)
+        return;
+    m_form4->show();
+    m_form4->raise();
+    m_form4->activateWindow();
+}
+
 // Close sequence.
 
 void TForm1::closeEvent(QCloseEvent* evenement) {
@@ -210,6 +222,8 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
         return;
     }
     ArreterTacheWeb();
+    if (m_form4 && !ChangementLangue)
+        EnregistrerMotsCochage(*this, *m_form4);
     EnregistrerOptions();
     evenement->accept();
     emit Fermee();
