@@ -1,7 +1,11 @@
 #include "app/TForm1.h"
 
+#include "app/Aide.h"
+#include "app/ChoixLangue.h"
+#include "app/CommandeDossiers.h"
 #include "app/DossiersProteges.h"
 #include "app/Fond.h"
+#include "app/LiaisonCochage.h"
 #include "app/Logo.h"
 #include "app/Messagerie.h"
 #include "app/ModeleResultats.h"
@@ -14,7 +18,10 @@
 #include "app/VueDossiers.h"
 #include "app/VueRapport.h"
 #include "app/VueResultats.h"
+#include "checking/TForm4.h"
 #include "common/ListeDossiers.h"
+#include "platform/DossierProgramme.h"
+#include "platform/DossierReglages.h"
 #include "platform/Existence.h"
 #include "results/ListeResultats.h"
 
@@ -29,6 +36,7 @@
 
 TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     : QMainWindow(parent), m_dossierProgramme(std::move(parametres.DossierProgramme)),
+      m_dossierReglages(DossierReglages(m_dossierProgramme)),
       m_arguments(std::move(parametres.Arguments)), m_cacheeAuLancement(parametres.Cachee),
       m_session(std::make_unique<SessionRecherche>()) {
     setObjectName(QStringLiteral("Form1"));
@@ -50,10 +58,14 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     m_dossiers = new VueDossiers(FichierOptions(), m_zone);
     m_rapport = new VueRapport(*m_session, m_zone);
     m_resultats = new VueResultats(m_session->Modele(), m_zone);
+    m_choixLangue = new ChoixLangue(*this);
+    m_aide = new Aide(*this);
     RelierVues();
     AfficherVue(m_accueil);
 
     ChargerOptions();
+    auto* commande = new CommandeDossiers(*m_menus->PairfindMC, CheminExecutable(), this);
+    connect(m_menus->PairfindMC, &QAction::triggered, commande, &CommandeDossiers::PairfindMCClick);
     m_visible = true;
     FichierEnregistrement.clear();
     LireLigneDeCommande();
@@ -72,6 +84,9 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
 
 // The views go before the session whose model and signals they use.
 TForm1::~TForm1() {
+    // A mass-checking run reads the session's store: it stops before the
+    // session goes.
+    delete m_form4;
     delete m_zone;
 }
 
@@ -101,6 +116,9 @@ void TForm1::RelierVues() {
     connect(menus.SaveSelect, &QAction::triggered, this, &TForm1::SaveSelectClick);
     connect(menus.Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
     connect(menus.Exporterlaliste1, &QAction::triggered, this, &TForm1::Exporterlaliste1Click);
+    connect(menus.Cochage2, &QAction::triggered, this, &TForm1::Cochage2Click);
+    connect(menus.Lang1, &QAction::triggered, m_choixLangue, &ChoixLangue::Lang1Click);
+    connect(menus.AideAstuce1, &QAction::triggered, m_aide, &Aide::AideAstuce1Click);
 }
 
 // Navigation.
@@ -199,6 +217,15 @@ void TForm1::SaveSelectClick() {
         std::remove(FichierDossiers().c_str());
 }
 
+// Shown without being modal: the list stays at hand while rules are chosen.
+void TForm1::Cochage2Click() {
+    if (m_form4 == nullptr)
+        return;
+    m_form4->show();
+    m_form4->raise();
+    m_form4->activateWindow();
+}
+
 // Close sequence.
 
 void TForm1::closeEvent(QCloseEvent* evenement) {
@@ -210,6 +237,8 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
         return;
     }
     ArreterTacheWeb();
+    if (m_form4 && !ChangementLangue)
+        EnregistrerMotsCochage(*this, *m_form4);
     EnregistrerOptions();
     evenement->accept();
     emit Fermee();

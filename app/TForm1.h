@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+class Aide;
+class ChoixLangue;
 class QLabel;
 class QThread;
 class SessionRecherche;
+class TForm4;
 class VueAccueil;
 class VueDossiers;
 class VueRapport;
@@ -49,8 +52,8 @@ class TForm1 : public QMainWindow {
     // Whether the program entry shows the window when the message loop starts.
     [[nodiscard]] bool AfficherAuLancement() const;
     [[nodiscard]] const std::string& DossierProgramme() const { return m_dossierProgramme; }
-    [[nodiscard]] std::string FichierOptions() const { return m_dossierProgramme + "Option.ini"; }
-    [[nodiscard]] std::string FichierDossiers() const { return m_dossierProgramme + "Dossier.ini"; }
+    [[nodiscard]] std::string FichierOptions() const { return m_dossierReglages + "Option.ini"; }
+    [[nodiscard]] std::string FichierDossiers() const { return m_dossierReglages + "Dossier.ini"; }
 
     [[nodiscard]] SessionRecherche& Session() { return *m_session; }
     [[nodiscard]] const MenusFenetre& Menus() const { return *m_menus; }
@@ -58,6 +61,11 @@ class TForm1 : public QMainWindow {
     [[nodiscard]] VueDossiers& Dossiers() { return *m_dossiers; }
     [[nodiscard]] VueRapport& Rapport() { return *m_rapport; }
     [[nodiscard]] VueResultats& Resultats() { return *m_resultats; }
+    // The mass-checking dialog, created after the window (none in a window
+    // made alone, as tests do).
+    void DefinirForm4(TForm4* form4) { m_form4 = form4; }
+    [[nodiscard]] TForm4* Form4() const { return m_form4; }
+    void Cochage2Click();
 
     // Navigation.
     void Rsultats1Click();
@@ -103,6 +111,7 @@ class TForm1 : public QMainWindow {
     void SignalerEchec(const class Reglages& reglages);
 
     std::string m_dossierProgramme;
+    std::string m_dossierReglages;
     std::vector<std::string> m_arguments;
     bool m_cacheeAuLancement = false;
     bool m_visible = true;
@@ -115,4 +124,7 @@ class TForm1 : public QMainWindow {
     VueDossiers* m_dossiers = nullptr;
     VueRapport* m_rapport = nullptr;
     VueResultats* m_resultats = nullptr;
+    TForm4* m_form4 = nullptr;
+    ChoixLangue* m_choixLangue = nullptr;
+    Aide* m_aide = nullptr;
 };

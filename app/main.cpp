@@ -1,4 +1,5 @@
 #include "app/EntreeProgramme.h"
+#include "app/LiaisonCochage.h"
 #include "app/Messagerie.h"
 #include "app/ParametresRegionauxSysteme.h"
 #include "app/TForm1.h"
@@ -58,6 +59,7 @@ void Afficher(const std::string& texte) {
 void OuvrirFenetrePrincipale(QApplication& application, const std::vector<std::string>& arguments,
                              const Demarrage& demarrage) {
     TForm1 fenetre({DossierProgramme(), arguments, demarrage.Cachee});
+    CreerForm4(fenetre);
     QObject::connect(&fenetre, &TForm1::Fermee, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     if (fenetre.AfficherAuLancement()) {
@@ -79,6 +81,8 @@ void Executer(int argc, char* argv[]) {
     // The name the task bar and the message boxes show. Not the display name:
     // Qt would append that to every window title.
     QApplication::setApplicationName(QStringLiteral("Pairfind"));
+    // The installed launcher, so that desktops show its icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.pairfind.Pairfind"));
     OuvrirFenetrePrincipale(application, arguments, demarrage);
 }
 
