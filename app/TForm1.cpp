@@ -71,6 +71,7 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
 
 // The views go before the session whose model and signals they use.
 TForm1::~TForm1() {
+    ArreterTacheWeb();
     delete m_zone;
 }
 

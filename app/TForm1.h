@@ -1,15 +1,17 @@
 #pragma once
 
 #include "app/MenusFenetre.h"
+#include "app/Version.h"
 #include "results/ExportListe.h"
 
 #include <QMainWindow>
+#include <QThread>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QLabel;
-class QThread;
 class SessionRecherche;
 class VueAccueil;
 class VueDossiers;
@@ -35,15 +37,16 @@ class TForm1 : public QMainWindow {
     explicit TForm1(ParametresFenetre parametres, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    static constexpr const char* VersionTexte = "1.2.5";
-    static constexpr int VersionNumero = 125;
+    static constexpr const char* VersionTexte = VersionProgramme;
+    static constexpr int VersionNumero = NumeroVersionProgramme;
 
     std::string FichierEnregistrement;
     bool EnregistrementDemande = false;
     bool JournalDemande = false;
     int EtatMiseAJour = -1;
     bool MiseAJourObligatoire = false;
-    int ModeVerification = 0;
+    // Written by the online-services worker.
+    std::atomic<int> ModeVerification{0};
     bool ChangementLangue = false;
 
     // Whether the program entry shows the window when the message loop starts.
@@ -106,7 +109,7 @@ class TForm1 : public QMainWindow {
     std::vector<std::string> m_arguments;
     bool m_cacheeAuLancement = false;
     bool m_visible = true;
-    QThread* m_tacheWeb = nullptr;
+    std::unique_ptr<QThread> m_tacheWeb;
     std::unique_ptr<SessionRecherche> m_session;
     std::unique_ptr<MenusFenetre> m_menus;
     QWidget* m_zone = nullptr;

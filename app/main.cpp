@@ -1,7 +1,9 @@
 #include "app/EntreeProgramme.h"
+#include "app/LigneDeCommande.h"
 #include "app/Messagerie.h"
 #include "app/ParametresRegionauxSysteme.h"
 #include "app/TForm1.h"
+#include "app/Version.h"
 #include "platform/DossierProgramme.h"
 
 #include <QApplication>
@@ -49,6 +51,18 @@ void ChoisirPlateforme() {
     }
 }
 
+// With no display nobody could use the window: unless the command line asks
+// for an unattended run, the program says how to ask for one and ends.
+bool RienASansAffichage(const std::vector<std::string>& arguments) {
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen") ||
+        LireLigneDeCommande(arguments, DossierProgramme()).EnregistrementDemande) {
+        return false;
+    }
+    std::fprintf(stderr, "No display. To search without a window, run:\n"
+                         "  Pairfind hidden <folder>... <list.csv|list.html|list.ini> [log]\n");
+    return true;
+}
+
 void Afficher(const std::string& texte) {
     AfficherMessage(nullptr, QString::fromStdString(texte));
 }
@@ -68,6 +82,10 @@ void OuvrirFenetrePrincipale(QApplication& application, const std::vector<std::s
 
 void Executer(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    if (VersionDemandee(arguments)) {
+        std::printf("Pairfind %s\n", VersionProgramme);
+        return;
+    }
     if (DesinstallationDemandee(arguments)) {
         RetirerCommandesMenuContextuel();
         return;
@@ -79,6 +97,9 @@ void Executer(int argc, char* argv[]) {
     // The name the task bar and the message boxes show. Not the display name:
     // Qt would append that to every window title.
     QApplication::setApplicationName(QStringLiteral("Pairfind"));
+    if (RienASansAffichage(arguments)) {
+        return;
+    }
     OuvrirFenetrePrincipale(application, arguments, demarrage);
 }
 
