@@ -3,10 +3,12 @@
 #include "app/Messagerie.h"
 #include "app/ParametresRegionauxSysteme.h"
 #include "app/TForm1.h"
+#include "app/TraductionQt.h"
 #include "app/Version.h"
 #include "platform/DossierProgramme.h"
 
 #include <QApplication>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -94,6 +96,8 @@ void Executer(int argc, char* argv[]) {
     QApplication application(argc, argv);
     AdopterParametresRegionauxDuSysteme();
     const auto demarrage = PreparerDemarrage(arguments, CheminExecutable(), Afficher);
+    QTranslator traduction;
+    TraduireQt(traduction, demarrage.Anglais);
     // The name the task bar and the message boxes show. Not the display name:
     // Qt would append that to every window title.
     QApplication::setApplicationName(QStringLiteral("Pairfind"));

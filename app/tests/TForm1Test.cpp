@@ -2,6 +2,7 @@
 #include "app/ModeleArbreDossiers.h"
 #include "app/RadioGroup.h"
 #include "app/SelectionDossiers.h"
+#include "app/TraductionQt.h"
 #include "common/FichierIni.h"
 #include "common/Messages.h"
 
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -66,6 +68,7 @@ class TForm1Test : public QObject {
     void champsChiffresChargesSelonLeursRegles();
     void contenuChargeCocheLaTaille();
     void entreeActiveLeBoutonParDefaut();
+    void dialoguesDeQtEnFrancais();
 };
 
 void TForm1Test::ouvreSurLAccueilAvecLesMenusDeDepart() {
@@ -628,6 +631,16 @@ void TForm1Test::entreeActiveLeBoutonParDefaut() {
     dossiers->Remplacer({});
     QTest::keyClick(Trouver<QLineEdit>(*fenetre, "Edit2"), Qt::Key_Enter);
     QCOMPARE(programme.Messages(), QStringList{Texte(9)});
+}
+
+void TForm1Test::dialoguesDeQtEnFrancais() {
+    QTranslator traduction;
+    QVERIFY(TraduireQt(traduction, false));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Oui"));
+    QCoreApplication::removeTranslator(&traduction);
+    QTranslator aucune;
+    QVERIFY(TraduireQt(aucune, true));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
 }
 
 QTEST_MAIN(TForm1Test)
