@@ -50,6 +50,7 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     m_rapport = new VueRapport(*m_session, m_zone);
     m_resultats = new VueResultats(m_session->Modele(), m_zone);
     RelierVues();
+    DesactiverItemsSansFonction();
     AfficherVue(m_accueil);
 
     ChargerOptions();
@@ -94,13 +95,23 @@ void TForm1::RelierVues() {
     connect(m_session.get(), &SessionRecherche::Terminee, this, &TForm1::FinRecherche);
 
     const MenusFenetre& menus = *m_menus;
-    connect(menus.Rsultats1, &QAction::triggered, this, &TForm1::Rsultats1Click);
-    connect(menus.Nouvellerecherche1, &QAction::triggered, this, &TForm1::Nouvellerecherche1Click);
-    connect(menus.Rapport1, &QAction::triggered, this, &TForm1::Rapport1Click);
-    connect(menus.Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
-    connect(menus.SaveSelect, &QAction::triggered, this, &TForm1::SaveSelectClick);
-    connect(menus.Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
-    connect(menus.Exporterlaliste1, &QAction::triggered, this, &TForm1::Exporterlaliste1Click);
+    Relier(menus.Rsultats1, this, &TForm1::Rsultats1Click);
+    Relier(menus.Nouvellerecherche1, this, &TForm1::Nouvellerecherche1Click);
+    Relier(menus.Rapport1, this, &TForm1::Rapport1Click);
+    Relier(menus.Quitter1, this, &TForm1::Quitter1Click);
+    Relier(menus.SaveSelect, this, &TForm1::SaveSelectClick);
+    Relier(menus.Apropos1, this, &TForm1::Apropos1Click);
+    Relier(menus.Exporterlaliste1, this, &TForm1::Exporterlaliste1Click);
+}
+
+// An item that would do nothing is shown disabled: every item gets its
+// handler through Relier in RelierVues, before this pass. Corbeille only
+// holds a setting and checks itself.
+void TForm1::DesactiverItemsSansFonction() {
+    for (QAction* item : menuBar()->findChildren<QAction*>())
+        if (item->menu() == nullptr && !item->isSeparator() && item != m_menus->Corbeille &&
+            !item->property(ProprieteRelie).toBool())
+            item->setEnabled(false);
 }
 
 // Navigation.

@@ -4,6 +4,7 @@
 #include "app/Version.h"
 #include "results/ExportListe.h"
 
+#include <QAction>
 #include <QMainWindow>
 #include <QThread>
 #include <atomic>
@@ -83,6 +84,16 @@ class TForm1 : public QMainWindow {
     void Exporterlaliste1Click();
     void Apropos1Click();
 
+    // Marks a menu item that has its handler (see Relier).
+    static constexpr const char* ProprieteRelie = "relie";
+    // Connects a menu item to its handler; an item never given one is
+    // disabled at creation.
+    template <typename Recepteur, typename Methode>
+    void Relier(QAction* item, Recepteur* recepteur, Methode methode) {
+        connect(item, &QAction::triggered, recepteur, methode);
+        item->setProperty(ProprieteRelie, true);
+    }
+
   signals:
     // The close sequence ran through: the program may end.
     void Fermee();
@@ -93,6 +104,7 @@ class TForm1 : public QMainWindow {
 
   private:
     void RelierVues();
+    void DesactiverItemsSansFonction();
     void AfficherVue(QWidget* vue);
     void RendreVisible();
     void LireLigneDeCommande();

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QMenuBar>
 #include <QTest>
 #include <QTranslator>
 #include <QToolButton>
@@ -83,7 +84,13 @@ void TForm1Test::ouvreSurLAccueilAvecLesMenusDeDepart() {
     QVERIFY(!Trouver<QAction>(*fenetre, "Rsultats1")->isEnabled());
     QVERIFY(!Trouver<QAction>(*fenetre, "Rapport1")->isEnabled());
     QVERIFY(!Trouver<QPushButton>(*fenetre, "Button7")->isEnabled());
-    QVERIFY(Trouver<QAction>(*fenetre, "Importer1")->isEnabled());
+    // An item whose feature is not there yet is disabled, never silent.
+    for (QAction* item : fenetre->menuBar()->findChildren<QAction*>())
+        if (item->isEnabled() && item->menu() == nullptr && !item->isSeparator() &&
+            item->objectName() != QStringLiteral("Corbeille"))
+            QVERIFY2(item->property(TForm1::ProprieteRelie).toBool(),
+                     qPrintable(item->objectName()));
+    QVERIFY(Trouver<QAction>(*fenetre, "Corbeille")->isEnabled());
     QVERIFY(!Trouver<QAction>(*fenetre, "Lesfichierscochs2")->isEnabled());
     QVERIFY(!Trouver<QAction>(*fenetre, "Laliste1")->isEnabled());
     QVERIFY(Trouver<QAction>(*fenetre, "Lang0")->isChecked());
