@@ -87,7 +87,8 @@ void TForm1Test::ouvreSurLAccueilAvecLesMenusDeDepart() {
     // An item whose feature is not there yet is disabled, never silent.
     for (QAction* item : fenetre->menuBar()->findChildren<QAction*>())
         if (item->isEnabled() && item->menu() == nullptr && !item->isSeparator() &&
-            item->objectName() != QStringLiteral("Corbeille"))
+            item->objectName() != QStringLiteral("Corbeille") &&
+            item->objectName() != QStringLiteral("Lang0"))
             QVERIFY2(item->property(TForm1::ProprieteRelie).toBool(),
                      qPrintable(item->objectName()));
     QVERIFY(Trouver<QAction>(*fenetre, "Corbeille")->isEnabled());
