@@ -58,12 +58,12 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     m_choixLangue = new ChoixLangue(*this);
     m_aide = new Aide(*this);
     RelierVues();
-    DesactiverItemsSansFonction();
     AfficherVue(m_accueil);
 
     ChargerOptions();
     auto* commande = new CommandeDossiers(*m_menus->PairfindMC, CheminExecutable(), this);
-    connect(m_menus->PairfindMC, &QAction::triggered, commande, &CommandeDossiers::PairfindMCClick);
+    Relier(m_menus->PairfindMC, commande, &CommandeDossiers::PairfindMCClick);
+    DesactiverItemsSansFonction();
     m_visible = true;
     FichierEnregistrement.clear();
     LireLigneDeCommande();
@@ -117,7 +117,7 @@ void TForm1::RelierVues() {
 }
 
 // An item that would do nothing is shown disabled: every item gets its
-// handler through Relier in RelierVues, before this pass. Corbeille (a
+// handler through Relier before this pass. Corbeille (a
 // setting) and Lang0 (the current language) only show a state.
 void TForm1::DesactiverItemsSansFonction() {
     for (QAction* item : menuBar()->findChildren<QAction*>())
