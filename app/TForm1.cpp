@@ -5,6 +5,7 @@
 #include "app/CommandeDossiers.h"
 #include "app/DossiersProteges.h"
 #include "app/Fond.h"
+#include "app/LiaisonCochage.h"
 #include "app/Logo.h"
 #include "app/Messagerie.h"
 #include "app/ModeleResultats.h"
@@ -17,6 +18,7 @@
 #include "app/VueDossiers.h"
 #include "app/VueRapport.h"
 #include "app/VueResultats.h"
+#include "checking/TForm4.h"
 #include "platform/DossierProgramme.h"
 #include "platform/DossierReglages.h"
 #include "platform/Existence.h"
@@ -112,6 +114,7 @@ void TForm1::RelierVues() {
     Relier(menus.SaveSelect, this, &TForm1::SaveSelectClick);
     Relier(menus.Apropos1, this, &TForm1::Apropos1Click);
     Relier(menus.Exporterlaliste1, this, &TForm1::Exporterlaliste1Click);
+    Relier(menus.Cochage2, this, &TForm1::Cochage2Click);
     Relier(menus.Lang1, m_choixLangue, &ChoixLangue::Lang1Click);
     Relier(menus.AideAstuce1, m_aide, &Aide::AideAstuce1Click);
 }
@@ -122,8 +125,7 @@ void TForm1::RelierVues() {
 void TForm1::DesactiverItemsSansFonction() {
     for (QAction* item : menuBar()->findChildren<QAction*>())
         if (item->menu() == nullptr && !item->isSeparator() && item != m_menus->Corbeille &&
-            item != m_menus->Lang0 &&
-            !item->property(ProprieteRelie).toBool())
+            item != m_menus->Lang0 && !item->property(ProprieteRelie).toBool())
             item->setEnabled(false);
 }
 
@@ -224,6 +226,15 @@ void TForm1::SaveSelectClick() {
         std::remove(FichierDossiers().c_str());
 }
 
+// Shown without being modal: the list stays at hand while rules are chosen.
+void TForm1::Cochage2Click() {
+    if (m_form4 == nullptr)
+        return;
+    m_form4->show();
+    m_form4->raise();
+    m_form4->activateWindow();
+}
+
 // Close sequence.
 
 void TForm1::closeEvent(QCloseEvent* evenement) {
@@ -235,6 +246,8 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
         return;
     }
     ArreterTacheWeb();
+    if (m_form4 && !ChangementLangue)
+        EnregistrerMotsCochage(*this, *m_form4);
     EnregistrerOptions();
     evenement->accept();
     emit Fermee();
