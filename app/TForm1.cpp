@@ -2,6 +2,7 @@
 
 #include "app/DossiersProteges.h"
 #include "app/Fond.h"
+#include "app/ImportationListe.h"
 #include "app/Logo.h"
 #include "app/Messagerie.h"
 #include "app/ModeleResultats.h"
@@ -49,6 +50,7 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     m_dossiers = new VueDossiers(FichierOptions(), m_zone);
     m_rapport = new VueRapport(*m_session, m_zone);
     m_resultats = new VueResultats(m_session->Modele(), m_zone);
+    m_importation = new ImportationListe(*this);
     RelierVues();
     AfficherVue(m_accueil);
 
@@ -100,6 +102,7 @@ void TForm1::RelierVues() {
     connect(menus.SaveSelect, &QAction::triggered, this, &TForm1::SaveSelectClick);
     connect(menus.Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
     connect(menus.Exporterlaliste1, &QAction::triggered, this, &TForm1::Exporterlaliste1Click);
+    connect(menus.Importer1, &QAction::triggered, m_importation, &ImportationListe::Importer1Click);
 }
 
 // Navigation.

@@ -2,12 +2,14 @@
 
 #include "app/MenusFenetre.h"
 #include "results/ExportListe.h"
+#include "results/Importation.h"
 
 #include <QMainWindow>
 #include <memory>
 #include <string>
 #include <vector>
 
+class ImportationListe;
 class QLabel;
 class QThread;
 class SessionRecherche;
@@ -72,8 +74,8 @@ class TForm1 : public QMainWindow {
     void EnregistrerOptions();
     void SaveSelectClick();
 
-    // The search's set-up (mode 1 a search, mode 0 an import).
-    void PreparerRecherche(int mode);
+    // The search's set-up (mode 1 a search, mode 0 the import of `liste`).
+    void PreparerRecherche(int mode, const ListeAImporter* liste = nullptr);
 
     // Writes the results list; a failure is told to the user.
     bool ExporterVers(FormatListe format, const std::string& fichier);
@@ -115,4 +117,5 @@ class TForm1 : public QMainWindow {
     VueDossiers* m_dossiers = nullptr;
     VueRapport* m_rapport = nullptr;
     VueResultats* m_resultats = nullptr;
+    ImportationListe* m_importation = nullptr;
 };
