@@ -7,6 +7,7 @@
 #include "app/VueAccueil.h"
 #include "app/VueRapport.h"
 #include "app/VueResultats.h"
+#include "checking/TForm4.h"
 #include "common/Messages.h"
 
 #include <QAction>
@@ -71,6 +72,9 @@ void ImportationListe::FinImportation(const FinDImportation& fin) {
     menus.Rsultats1->setEnabled(fin.AvecResultats);
     m_fenetre.Accueil().Button7->setEnabled(fin.AvecResultats);
     m_fenetre.Resultats().ReprendreListe();
+    // A list may name hidden files: the mass-checking tree shows hidden folders.
+    if (fin.AvecResultats && m_fenetre.Form4())
+        m_fenetre.Form4()->ActualiserArbre(true);
     menus.Nouvellerecherche1->setEnabled(true);
     m_fenetre.repaint();
 }
