@@ -237,6 +237,14 @@ constexpr TexteNomme kTextesFenetre[] = {
     // Progress window.
     {"TForm5", "Chargement"},
     {"TForm5.Label1", "Chargement ..."},
+    // Processing of the checked files.
+    {"TForm7", "Traiter les fichiers cochés"},
+    {"TForm7.Label3", "Liste des fichiers cochés :"},
+    {"TForm7.GroupBox1", "Actions"},
+    {"TForm7.Button1", "Les envoyer à la corbeille"},
+    {"TForm7.Button2", "Les supprimer définitivement"},
+    {"TForm7.Button3", "Les déplacer dans un dossier"},
+    {"TForm7.Label1", "Nombre de fichiers cochés :"},
 };
 
 } // namespace
