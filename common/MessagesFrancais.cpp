@@ -210,6 +210,12 @@ constexpr TexteNomme kTextesFenetre[] = {
     {"AideAstuce1", "Aide / Astuce"},
     {"Misejour1", "Mise à jour"},
     {"AmliorerPairfind1", "Améliorer Pairfind"},
+    // After the version lines, when a newer version is found for a copy
+    // installed where its user cannot write.
+    {"Misejour1.LectureSeule",
+     "\n\nPairfind est installé dans un dossier protégé en écriture : la mise à jour ne peut "
+     "pas y être installée.\nInstallez la nouvelle version avec le gestionnaire de logiciels "
+     "de votre système."},
     {"Apropos1", "A propos"},
     // Context menu of the results list.
     {"Lefichier1", "Le fichier :"},
@@ -237,6 +243,14 @@ constexpr TexteNomme kTextesFenetre[] = {
     // Progress window.
     {"TForm5", "Chargement"},
     {"TForm5.Label1", "Chargement ..."},
+    // Feedback form.
+    {"TForm6", "Améliorer Pairfind"},
+    {"TForm6.Label2", "Nous sommes à votre écoute!"},
+    {"TForm6.Label1", "Vous avez découvert un bug, vous souhaitez proposer une amélioration, de "
+                      "nouvelles fonctionnalités?"},
+    {"TForm6.Label3", "N'hésitez pas à nous le faire savoir :"},
+    {"TForm6.Label4", "Votre adresse email (Optionnel) :"},
+    {"TForm6.Button1", "Envoyer"},
     // Processing of the checked files.
     {"TForm7", "Traiter les fichiers cochés"},
     {"TForm7.Label3", "Liste des fichiers cochés :"},

@@ -9,10 +9,10 @@ struct Cle {
     const char* Defaut;
 };
 
-constexpr Cle kServeurMiseAJour{"ServeurMiseAJour", "https://maj.pairfind.example"};
-constexpr Cle kServeurSecours{"ServeurSecours", "https://maj2.pairfind.example"};
-constexpr Cle kServeurWeb{"ServeurWeb", "https://www.pairfind.example"};
-constexpr Cle kAdresseContact{"AdresseContact", "contact@pairfind.example"};
+constexpr Cle kServeurMiseAJour{"ServeurMiseAJour", "https://maj.pairfind.example.org"};
+constexpr Cle kServeurSecours{"ServeurSecours", "https://maj2.pairfind.example.org"};
+constexpr Cle kServeurWeb{"ServeurWeb", "https://pairfind.example.org"};
+constexpr Cle kAdresseContact{"Contact", "contact@pairfind.example.org"};
 constexpr Cle kClePublique{"ClePublique", ""};
 
 // Seconds.

@@ -7,7 +7,8 @@
 class FichierIni;
 
 // Where the online services are reached, and how long a request may take:
-// the section [EnLigne] of Option.ini. The servers are base addresses with
+// the section [Internet] of Option.ini (its "Contact" is also the About
+// box's). The servers are base addresses with
 // their scheme ("https://maj.example.org"); the paths are the program's own.
 // The defaults name the project's placeholder hosts: a copy that should
 // reach real servers gets them from its settings, as it gets the
@@ -25,6 +26,6 @@ struct ReglagesEnLigne {
     DelaisHttp DelaisTelechargement;
 };
 
-inline constexpr const char* kSectionEnLigne = "EnLigne";
+inline constexpr const char* kSectionEnLigne = "Internet";
 
 [[nodiscard]] ReglagesEnLigne LireReglagesEnLigne(const FichierIni& options);

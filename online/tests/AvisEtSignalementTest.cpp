@@ -9,6 +9,17 @@ namespace {
 
 class EnvoiTest : public ::testing::Test {
   protected:
+    void SignalerRecherche(const EtatRecherche& etat) const {
+        if (const auto url = SignalementRecherche(m_reglages, 125, etat)) {
+            EnvoyerSignalement(m_reglages, *url);
+        }
+    }
+    void SignalerImportation(const EtatRecherche& etat) const {
+        if (const auto url = SignalementImportation(m_reglages, 125, etat)) {
+            EnvoyerSignalement(m_reglages, *url);
+        }
+    }
+
     EnvoiTest() {
         m_reglages.ServeurWeb = m_serveur.Adresse();
         m_reglages.DelaisRequete = {2000, 2000};
@@ -54,11 +65,11 @@ TEST_F(EnvoiTest, SignalementDeRechercheSurErreurInterneSeulement) {
     etat.nbRelanceMI = 0;
     for (int arret : {ARRET_AUCUN, ARRET_UTILISATEUR, ARRET_FERMETURE}) {
         etat.Arret = arret;
-        SignalerErreurRecherche(m_reglages, 125, etat);
+        SignalerRecherche(etat);
     }
     EXPECT_TRUE(m_serveur.Requetes().empty());
     etat.Arret = ARRET_ERREUR_INTERNE;
-    SignalerErreurRecherche(m_reglages, 125, etat);
+    SignalerRecherche(etat);
     EXPECT_EQ(
         m_serveur.Requetes(),
         std::vector<std::string>{"/COLLECTE/collecte.php?raison=bug&version=125&nbfichier=1200"
@@ -71,11 +82,11 @@ TEST_F(EnvoiTest, SignalementDImportationAvantLaFinDeLaLecture) {
     etat.Arret = ARRET_ERREUR_INTERNE;
     for (int etape : {0, 1, 2, 3}) {
         etat.Etape = etape;
-        SignalerErreurImportation(m_reglages, 125, etat);
+        SignalerImportation(etat);
     }
     etat.Arret = ARRET_UTILISATEUR;
     etat.Etape = 1;
-    SignalerErreurImportation(m_reglages, 125, etat);
+    SignalerImportation(etat);
     EXPECT_EQ(m_serveur.Requetes(),
               (std::vector<std::string>{
                   "/COLLECTE/collecte.php?raison=bugImportation&version=125&avancement=0",
@@ -86,8 +97,8 @@ TEST_F(EnvoiTest, SignalementSansServeurSilencieux) {
     m_reglages.ServeurWeb = "http://127.0.0.1:1";
     EtatRecherche etat;
     etat.Arret = ARRET_ERREUR_INTERNE;
-    SignalerErreurRecherche(m_reglages, 125, etat);
-    SignalerErreurImportation(m_reglages, 125, etat);
+    SignalerRecherche(etat);
+    SignalerImportation(etat);
 }
 
 } // namespace
