@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 
+#include "app/ActionsResultats.h"
 #include "app/DossiersProteges.h"
 #include "app/Fond.h"
 #include "app/Logo.h"
@@ -49,6 +50,7 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     m_dossiers = new VueDossiers(FichierOptions(), m_zone);
     m_rapport = new VueRapport(*m_session, m_zone);
     m_resultats = new VueResultats(m_session->Modele(), m_zone);
+    m_actions = new ActionsResultats(*this);
     RelierVues();
     AfficherVue(m_accueil);
 
@@ -100,6 +102,9 @@ void TForm1::RelierVues() {
     connect(menus.SaveSelect, &QAction::triggered, this, &TForm1::SaveSelectClick);
     connect(menus.Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
     connect(menus.Exporterlaliste1, &QAction::triggered, this, &TForm1::Exporterlaliste1Click);
+    connect(menus.Lestraiter1, &QAction::triggered, m_actions, &ActionsResultats::Lestraiter1Click);
+    connect(menus.Lesenleverdelaliste1, &QAction::triggered, m_actions,
+            &ActionsResultats::Enleverlesfichierscochsdelaliste1Click);
 }
 
 // Navigation.

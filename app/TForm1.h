@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class ActionsResultats;
 class QLabel;
 class QThread;
 class SessionRecherche;
@@ -58,6 +59,7 @@ class TForm1 : public QMainWindow {
     [[nodiscard]] VueDossiers& Dossiers() { return *m_dossiers; }
     [[nodiscard]] VueRapport& Rapport() { return *m_rapport; }
     [[nodiscard]] VueResultats& Resultats() { return *m_resultats; }
+    [[nodiscard]] ActionsResultats& Actions() { return *m_actions; }
 
     // Navigation.
     void Rsultats1Click();
@@ -115,4 +117,5 @@ class TForm1 : public QMainWindow {
     VueDossiers* m_dossiers = nullptr;
     VueRapport* m_rapport = nullptr;
     VueResultats* m_resultats = nullptr;
+    ActionsResultats* m_actions = nullptr;
 };
