@@ -2,26 +2,21 @@
 
 #include "common/ReplierCasse.h"
 #include "common/Utf8.h"
+#include "platform/DossiersUtilisateur.h"
 #include "platform/Existence.h"
 
-#include <cstdlib>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <pwd.h>
-#include <unistd.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string DossierPersonnel() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') {
-        return home;
-    }
-    const passwd* utilisateur = ::getpwuid(::getuid());
-    return utilisateur != nullptr && utilisateur->pw_dir != nullptr ? utilisateur->pw_dir : "";
-}
 
 // The ASCII letters a French or English text needs for a file name.
 std::string_view SansAccent(char32_t code) {
@@ -126,15 +121,30 @@ std::string ContenuEntree(const std::string& commande, const std::string& execut
            "Terminal=false\n";
 }
 
+// File managers find the applications of a file type through the folder's
+// mimeinfo.cache, which desktops rebuild with update-desktop-database. Where
+// that tool is missing the entry still exists; it is offered once the desktop
+// rebuilds the cache itself.
+void MettreAJourTypesApplications() {
+    const auto dossier = DossierApplications();
+    char commande[] = "update-desktop-database";
+    char silencieux[] = "-q";
+    std::vector<char> chemin(dossier.begin(), dossier.end());
+    chemin.push_back('\0');
+    char* arguments[] = {commande, silencieux, chemin.data(), nullptr};
+    pid_t processus = 0;
+    if (::posix_spawnp(&processus, commande, nullptr, nullptr, arguments, environ) != 0) {
+        return;
+    }
+    int etat = 0;
+    while (::waitpid(processus, &etat, 0) < 0 && errno == EINTR) {
+    }
+}
+
 } // namespace
 
 std::string DossierApplications() {
-    const char* donnees = std::getenv("XDG_DATA_HOME");
-    // A relative value is invalid and ignored, as the base-directory rules say.
-    if (donnees != nullptr && donnees[0] == '/') {
-        return std::string(donnees) + "/applications/";
-    }
-    return DossierPersonnel() + "/.local/share/applications/";
+    return DossierDonneesUtilisateur() + "/applications/";
 }
 
 std::string NomEntreeBureau(const std::string& commande) {
@@ -172,10 +182,16 @@ bool CreerEntreeBureau(const std::string& commande, const std::string& executabl
     std::ofstream fichier(CheminEntreeBureau(commande), std::ios::binary | std::ios::trunc);
     fichier << ContenuEntree(commande, executable);
     fichier.close();
-    return static_cast<bool>(fichier);
+    if (!fichier) {
+        return false;
+    }
+    MettreAJourTypesApplications();
+    return true;
 }
 
 void SupprimerEntreeBureau(const std::string& commande) {
     std::error_code erreur;
-    fs::remove(CheminEntreeBureau(commande), erreur);
+    if (fs::remove(CheminEntreeBureau(commande), erreur)) {
+        MettreAJourTypesApplications();
+    }
 }
