@@ -6,6 +6,7 @@
 #include "app/ActionsResultats.h"
 #include "app/DossiersProteges.h"
 #include "app/Fond.h"
+#include "app/LiaisonCochage.h"
 #include "app/Logo.h"
 #include "app/Messagerie.h"
 #include "app/ModeleResultats.h"
@@ -18,6 +19,7 @@
 #include "app/VueDossiers.h"
 #include "app/VueRapport.h"
 #include "app/VueResultats.h"
+#include "checking/TForm4.h"
 #include "platform/DossierProgramme.h"
 #include "platform/DossierReglages.h"
 #include "platform/Existence.h"
@@ -83,6 +85,9 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
 
 // The views go before the session whose model and signals they use.
 TForm1::~TForm1() {
+    // A mass-checking run reads the session's store: it stops before the
+    // session goes.
+    delete m_form4;
     delete m_zone;
 }
 
@@ -112,6 +117,7 @@ void TForm1::RelierVues() {
     connect(menus.SaveSelect, &QAction::triggered, this, &TForm1::SaveSelectClick);
     connect(menus.Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
     connect(menus.Exporterlaliste1, &QAction::triggered, this, &TForm1::Exporterlaliste1Click);
+    connect(menus.Cochage2, &QAction::triggered, this, &TForm1::Cochage2Click);
     connect(menus.Lang1, &QAction::triggered, m_choixLangue, &ChoixLangue::Lang1Click);
     connect(menus.AideAstuce1, &QAction::triggered, m_aide, &Aide::AideAstuce1Click);
     connect(menus.Lestraiter1, &QAction::triggered, m_actions, &ActionsResultats::Lestraiter1Click);
@@ -216,6 +222,15 @@ void TForm1::SaveSelectClick() {
         std::remove(FichierDossiers().c_str());
 }
 
+// Shown without being modal: the list stays at hand while rules are chosen.
+void TForm1::Cochage2Click() {
+    if (m_form4 == nullptr)
+        return;
+    m_form4->show();
+    m_form4->raise();
+    m_form4->activateWindow();
+}
+
 // Close sequence.
 
 void TForm1::closeEvent(QCloseEvent* evenement) {
@@ -227,6 +242,8 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
         return;
     }
     ArreterTacheWeb();
+    if (m_form4 && !ChangementLangue)
+        EnregistrerMotsCochage(*this, *m_form4);
     EnregistrerOptions();
     evenement->accept();
     emit Fermee();

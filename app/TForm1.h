@@ -14,6 +14,7 @@ class ActionsResultats;
 class QLabel;
 class QThread;
 class SessionRecherche;
+class TForm4;
 class VueAccueil;
 class VueDossiers;
 class VueRapport;
@@ -62,6 +63,11 @@ class TForm1 : public QMainWindow {
     [[nodiscard]] VueRapport& Rapport() { return *m_rapport; }
     [[nodiscard]] VueResultats& Resultats() { return *m_resultats; }
     [[nodiscard]] ActionsResultats& Actions() { return *m_actions; }
+    // The mass-checking dialog, created after the window (none in a window
+    // made alone, as tests do).
+    void DefinirForm4(TForm4* form4) { m_form4 = form4; }
+    [[nodiscard]] TForm4* Form4() const { return m_form4; }
+    void Cochage2Click();
 
     // Navigation.
     void Rsultats1Click();
@@ -120,6 +126,7 @@ class TForm1 : public QMainWindow {
     VueDossiers* m_dossiers = nullptr;
     VueRapport* m_rapport = nullptr;
     VueResultats* m_resultats = nullptr;
+    TForm4* m_form4 = nullptr;
     ChoixLangue* m_choixLangue = nullptr;
     Aide* m_aide = nullptr;
     ActionsResultats* m_actions = nullptr;
