@@ -1,9 +1,13 @@
 #pragma once
 
 #include "app/MenusFenetre.h"
+#include "app/Version.h"
 #include "results/ExportListe.h"
 
+#include <QAction>
 #include <QMainWindow>
+#include <QThread>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +16,6 @@ class Aide;
 class ChoixLangue;
 class ActionsResultats;
 class QLabel;
-class QThread;
 class SessionRecherche;
 class TForm4;
 class VueAccueil;
@@ -39,15 +42,16 @@ class TForm1 : public QMainWindow {
     explicit TForm1(ParametresFenetre parametres, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    static constexpr const char* VersionTexte = "1.2.5";
-    static constexpr int VersionNumero = 125;
+    static constexpr const char* VersionTexte = VersionProgramme;
+    static constexpr int VersionNumero = NumeroVersionProgramme;
 
     std::string FichierEnregistrement;
     bool EnregistrementDemande = false;
     bool JournalDemande = false;
     int EtatMiseAJour = -1;
     bool MiseAJourObligatoire = false;
-    int ModeVerification = 0;
+    // Written by the online-services worker.
+    std::atomic<int> ModeVerification{0};
     bool ChangementLangue = false;
 
     // Whether the program entry shows the window when the message loop starts.
@@ -90,6 +94,16 @@ class TForm1 : public QMainWindow {
     void Exporterlaliste1Click();
     void Apropos1Click();
 
+    // Marks a menu item that has its handler (see Relier).
+    static constexpr const char* ProprieteRelie = "relie";
+    // Connects a menu item to its handler; an item never given one is
+    // disabled at creation.
+    template <typename Recepteur, typename Methode>
+    void Relier(QAction* item, Recepteur* recepteur, Methode methode) {
+        connect(item, &QAction::triggered, recepteur, methode);
+        item->setProperty(ProprieteRelie, true);
+    }
+
   signals:
     // The close sequence ran through: the program may end.
     void Fermee();
@@ -100,6 +114,7 @@ class TForm1 : public QMainWindow {
 
   private:
     void RelierVues();
+    void DesactiverItemsSansFonction();
     void AfficherVue(QWidget* vue);
     void RendreVisible();
     void LireLigneDeCommande();
@@ -117,7 +132,7 @@ class TForm1 : public QMainWindow {
     std::vector<std::string> m_arguments;
     bool m_cacheeAuLancement = false;
     bool m_visible = true;
-    QThread* m_tacheWeb = nullptr;
+    std::unique_ptr<QThread> m_tacheWeb;
     std::unique_ptr<SessionRecherche> m_session;
     std::unique_ptr<MenusFenetre> m_menus;
     QWidget* m_zone = nullptr;
