@@ -1,9 +1,9 @@
 #include "app/TForm1.h"
 
+#include "app/ActionsResultats.h"
 #include "app/Aide.h"
 #include "app/ChoixLangue.h"
 #include "app/CommandeDossiers.h"
-#include "app/ActionsResultats.h"
 #include "app/DossiersProteges.h"
 #include "app/Fond.h"
 #include "app/LiaisonCochage.h"
