@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: setup configure build run test package clean
+.PHONY: setup configure build run test package clean test-asan test-tsan fuzz
 
 setup:
 	@scripts/setup.sh
