@@ -4,6 +4,15 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
+# Checked runs (not part of `make test`): the whole suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the engine and results
+# suites under ThreadSanitizer, and the fuzz harnesses for FUZZ_SECONDS each.
+ASAN_DIR ?= build-asan
+TSAN_DIR ?= build-tsan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+CHECKED_JOBS ?= 2
+
 .PHONY: setup configure build run test package clean test-asan test-tsan fuzz
 
 setup:
