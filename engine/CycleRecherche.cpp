@@ -36,6 +36,7 @@ void CycleRecherche::Demarrer() {
     m_etat.IndexAppariement = 1;
     m_etat.IndexReprise = 0;
     m_etat.IndexVerification = 0;
+    m_etat.FichierCompare = -1;
     m_etat.ModeAffichage = 1;
     m_etat.nbRelanceA = 0;
     m_etat.nbRelanceR = 0;
