@@ -5,6 +5,7 @@
 #include "app/CommandeDossiers.h"
 #include "app/DossiersProteges.h"
 #include "app/Fond.h"
+#include "app/ImportationListe.h"
 #include "app/LiaisonCochage.h"
 #include "app/Logo.h"
 #include "app/Messagerie.h"
@@ -57,6 +58,7 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     m_dossiers = new VueDossiers(FichierOptions(), m_zone);
     m_rapport = new VueRapport(*m_session, m_zone);
     m_resultats = new VueResultats(m_session->Modele(), m_zone);
+    m_importation = new ImportationListe(*this);
     m_choixLangue = new ChoixLangue(*this);
     m_aide = new Aide(*this);
     RelierVues();
@@ -117,6 +119,7 @@ void TForm1::RelierVues() {
     Relier(menus.SaveSelect, this, &TForm1::SaveSelectClick);
     Relier(menus.Apropos1, this, &TForm1::Apropos1Click);
     Relier(menus.Exporterlaliste1, this, &TForm1::Exporterlaliste1Click);
+    Relier(menus.Importer1, m_importation, &ImportationListe::Importer1Click);
     Relier(menus.Cochage2, this, &TForm1::Cochage2Click);
     Relier(menus.Lang1, m_choixLangue, &ChoixLangue::Lang1Click);
     Relier(menus.AideAstuce1, m_aide, &Aide::AideAstuce1Click);

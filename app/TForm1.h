@@ -3,6 +3,7 @@
 #include "app/MenusFenetre.h"
 #include "app/Version.h"
 #include "results/ExportListe.h"
+#include "results/Importation.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -14,6 +15,7 @@
 
 class Aide;
 class ChoixLangue;
+class ImportationListe;
 class QLabel;
 class SessionRecherche;
 class TForm4;
@@ -84,8 +86,8 @@ class TForm1 : public QMainWindow {
     void EnregistrerOptions();
     void SaveSelectClick();
 
-    // The search's set-up (mode 1 a search, mode 0 an import).
-    void PreparerRecherche(int mode);
+    // The search's set-up (mode 1 a search, mode 0 the import of `liste`).
+    void PreparerRecherche(int mode, const ListeAImporter* liste = nullptr);
 
     // Writes the results list; a failure is told to the user.
     bool ExporterVers(FormatListe format, const std::string& fichier);
@@ -139,6 +141,7 @@ class TForm1 : public QMainWindow {
     VueDossiers* m_dossiers = nullptr;
     VueRapport* m_rapport = nullptr;
     VueResultats* m_resultats = nullptr;
+    ImportationListe* m_importation = nullptr;
     TForm4* m_form4 = nullptr;
     ChoixLangue* m_choixLangue = nullptr;
     Aide* m_aide = nullptr;
