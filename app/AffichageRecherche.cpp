@@ -52,8 +52,7 @@ std::optional<LigneResume> LigneDuResume(const EtatRecherche& etat, int ligne,
 }
 
 Resume MajResume(const EtatRecherche& etat, std::optional<int64_t> uniquesListes) {
-    return {LigneDuResume(etat, 0), LigneDuResume(etat, 1),
-            LigneDuResume(etat, 2, uniquesListes)};
+    return {LigneDuResume(etat, 0), LigneDuResume(etat, 1), LigneDuResume(etat, 2, uniquesListes)};
 }
 
 ChangementEtape CalculerChangerEtape(const EtatRecherche& etat) {

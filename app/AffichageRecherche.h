@@ -22,8 +22,8 @@ struct LigneResume {
 using Resume = std::array<std::optional<LigneResume>, 3>;
 
 [[nodiscard]] LigneResume LigneResumeZero();
-[[nodiscard]] std::optional<LigneResume>
-LigneDuResume(const EtatRecherche& etat, int ligne, std::optional<int64_t> uniquesListes = {});
+[[nodiscard]] std::optional<LigneResume> LigneDuResume(const EtatRecherche& etat, int ligne,
+                                                       std::optional<int64_t> uniquesListes = {});
 // The whole summary (MajResume).
 [[nodiscard]] Resume MajResume(const EtatRecherche& etat,
                                std::optional<int64_t> uniquesListes = {});
