@@ -29,7 +29,11 @@ build: configure
 run: build
 	$(BUILD_DIR)/Pairfind $(ARGS)
 
-test: build
+# Every C++ file as the root .clang-format lays it out.
+format-check: setup
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+test: build format-check
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The Debian package build/pairfind_<version>_<arch>.deb.

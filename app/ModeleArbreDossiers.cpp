@@ -22,6 +22,7 @@ std::string Natif(const QString& chemin) {
 
 ModeleArbreDossiers::ModeleArbreDossiers(SelectionDossiers& selection, QObject* parent)
     : QSortFilterProxyModel(parent), m_systeme(this), m_selection(selection) {
+    m_systeme.setIconProvider(&m_icones);
     m_systeme.setFilter(FiltreDossiers(false));
     m_systeme.setReadOnly(true);
     m_systeme.setRootPath(QStringLiteral("/"));

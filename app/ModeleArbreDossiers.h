@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/IconesDossiers.h"
+
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
 
@@ -28,6 +30,7 @@ class ModeleArbreDossiers : public QSortFilterProxyModel {
     [[nodiscard]] bool filterAcceptsRow(int ligne, const QModelIndex& parent) const override;
 
   private:
+    IconesDossiers m_icones;
     QFileSystemModel m_systeme;
     SelectionDossiers& m_selection;
     bool m_proteger = false;

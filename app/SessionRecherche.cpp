@@ -130,7 +130,11 @@ void SessionRecherche::FinRecherche() {
     if (fin.Ignoree || fin.Relancee)
         return;
     m_enCours = false;
-    AppliquerResume(MajResume(*m_etat));
+    // A uniques list tells its own count: files that could not be read are
+    // in neither count nor list.
+    AppliquerResume(MajResume(*m_etat, m_etat->ModeDoublons
+                                           ? std::nullopt
+                                           : std::optional<int64_t>(m_liste->NombreLignes())));
     for (const std::string& ligne : fin.LignesRapport)
         AjouterAuRapport(ligne);
     emit Terminee(fin);

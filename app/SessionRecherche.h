@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/AffichageRecherche.h"
+#include "app/AffichageRecherche.h"
 #include "engine/CycleRecherche.h"
 #include "engine/EtatRecherche.h"
 #include "results/Importation.h"

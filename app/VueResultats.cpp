@@ -21,8 +21,7 @@ int LargeurDates(const QFontMetrics& mesures) {
             const uint32_t date = ((2028u - 1980u) << 9) | (mois << 5) | 28u;
             const uint32_t temps = (heure << 11) | (58u << 5) | 29u;
             const std::string texte = TexteDateDos(static_cast<int32_t>((date << 16) | temps));
-            largeur =
-                std::max(largeur, mesures.horizontalAdvance(QString::fromStdString(texte)));
+            largeur = std::max(largeur, mesures.horizontalAdvance(QString::fromStdString(texte)));
         }
     return largeur;
 }
@@ -71,8 +70,8 @@ void VueResultats::AfficherListe() {
     for (int colonne = 0; colonne < 3; ++colonne)
         ListView1->setColumnWidth(colonne, ModeleResultats::LargeursColonnes[colonne]);
     // The date and time must show whole in the desktop's font and formats.
-    ListView1->setColumnWidth(1, std::max(ListView1->columnWidth(1),
-                                          LargeurDates(ListView1->fontMetrics()) + 12));
+    ListView1->setColumnWidth(
+        1, std::max(ListView1->columnWidth(1), LargeurDates(ListView1->fontMetrics()) + 12));
 }
 
 bool VueResultats::ListeAffichee() const {

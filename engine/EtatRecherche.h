@@ -118,6 +118,7 @@ struct EtatRecherche : CriteresRecherche {
         IndexAppariement = 1;
         IndexReprise = 0;
         IndexVerification = 0;
+        FichierCompare = -1;
         ModeAffichage = 1;
         nbRelanceA = 0;
         nbRelanceR = 0;
@@ -149,6 +150,8 @@ struct EtatRecherche : CriteresRecherche {
     std::atomic<int32_t> IndexAppariement{1};
     std::atomic<int32_t> IndexReprise{0};
     std::atomic<int32_t> IndexVerification{0};
+    // The file whose content a comparing thread reads last, -1 before any.
+    mutable std::atomic<int32_t> FichierCompare{-1};
     std::atomic<int64_t> MoitieBlocs{0};
     // What the refresher shows: 1 the scan counts, 2 the comparison counts.
     std::atomic<int32_t> ModeAffichage{1};

@@ -101,6 +101,11 @@ class Planificateur {
     [[nodiscard]] const CFichier& Fichier(int32_t position) const {
         return m_etat.Fichiers[m_membres[position]];
     }
+    // A member about to be read: the report page names it.
+    [[nodiscard]] const CFichier& Lu(int32_t position) const {
+        m_etat.FichierCompare.store(m_membres[position]);
+        return Fichier(position);
+    }
     [[nodiscard]] bool Arrete() const { return m_contexte.Arrete(); }
 
     void Noter(int32_t tour, int32_t second, int32_t premier, int32_t issue) {
@@ -120,8 +125,8 @@ class Planificateur {
             CompterUnique(1);
             return true;
         }
-        switch (ComparerContenus(m_ouvreur, Fichier(0).Chemin, Fichier(1).Chemin, m_region,
-                                 m_etat.Arret, m_tampons)) {
+        switch (ComparerContenus(m_ouvreur, Lu(0).Chemin, Lu(1).Chemin, m_region, m_etat.Arret,
+                                 m_tampons)) {
         case Comparaison::Identiques:
             Noter(0, 1, 0, 1);
             return true;
@@ -144,8 +149,7 @@ class Planificateur {
     // Fingerprint of the bytes of [debut, fin) of a member, read in large
     // pieces; false when the file cannot be opened.
     bool EmpreinteDe(int32_t position, uint64_t debut, uint64_t fin, uint64_t& empreinte) {
-        return EmpreinteDeFichier(m_ouvreur, m_tampons, Fichier(position).Chemin, debut, fin,
-                                  empreinte);
+        return EmpreinteDeFichier(m_ouvreur, m_tampons, Lu(position).Chemin, debut, fin, empreinte);
     }
 
     // Fingerprint of the whole compared region.
@@ -268,8 +272,8 @@ class Planificateur {
             for (const int32_t tete : tetes) {
                 bool memes = false;
                 {
-                    switch (ComparerContenus(m_ouvreur, Fichier(tete).Chemin, Fichier(p).Chemin,
-                                             m_region, m_etat.Arret, m_tampons)) {
+                    switch (ComparerContenus(m_ouvreur, Lu(tete).Chemin, Lu(p).Chemin, m_region,
+                                             m_etat.Arret, m_tampons)) {
                     case Comparaison::Identiques:
                         memes = true;
                         break;
@@ -428,6 +432,7 @@ bool LirePremiersBlocs(const ContexteTravail& contexte) {
             if (effectif < 2) {
                 continue;
             }
+            etat.FichierCompare.store(f);
             // In a crowded class many files may share their first block
             // (headers, or files that differ only near their end).
             if (effectif >= SeuilDernierBloc) {

@@ -134,7 +134,8 @@ TEST(PairfindExecutable, ExecutionSansAffichageNettoieLaMiseAJour) {
 
 TEST(PairfindExecutable, VersionAfficheeSansRienDAutre) {
     ProgrammeTemporaire programme;
-    const auto code = programme.Lancer({"--version"}, {{"DISPLAY", ":97"}, {"QT_QPA_PLATFORM", ""}});
+    const auto code =
+        programme.Lancer({"--version"}, {{"DISPLAY", ":97"}, {"QT_QPA_PLATFORM", ""}});
     EXPECT_EQ(code, 0);
     EXPECT_EQ(programme.Sortie(), std::string("Pairfind ") + VersionProgramme + "\n");
     EXPECT_EQ(programme.Erreurs(), "");

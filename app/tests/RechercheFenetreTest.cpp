@@ -7,8 +7,8 @@
 #include "common/FichierIni.h"
 #include "common/FormaterNombre.h"
 #include "common/FormaterTaille.h"
-#include "common/ParametresRegionaux.h"
 #include "common/Messages.h"
+#include "common/ParametresRegionaux.h"
 #include "engine/EtatRecherche.h"
 #include "results/ListeResultats.h"
 

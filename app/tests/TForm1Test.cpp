@@ -13,14 +13,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QMenuBar>
 #include <QTest>
-#include <QTranslator>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeView>
+#include <sys/stat.h>
 
 namespace {
 
@@ -70,6 +71,7 @@ class TForm1Test : public QObject {
     void contenuChargeCocheLaTaille();
     void entreeActiveLeBoutonParDefaut();
     void dialoguesDeQtEnFrancais();
+    void arbreNOuvreAucunFichierPourSesIcones();
 };
 
 void TForm1Test::ouvreSurLAccueilAvecLesMenusDeDepart() {
@@ -649,6 +651,25 @@ void TForm1Test::dialoguesDeQtEnFrancais() {
     QTranslator aucune;
     QVERIFY(TraduireQt(aucune, true));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+}
+
+void TForm1Test::arbreNOuvreAucunFichierPourSesIcones() {
+    ProgrammeTemporaire programme;
+    const QString dossier = QString::fromStdString(programme.Dossier() + "tube");
+    QVERIFY(QDir().mkpath(dossier + QStringLiteral("/sous")));
+    // Opening a FIFO with no writer blocks: reading it for an icon would hang.
+    QVERIFY(::mkfifo(QFile::encodeName(dossier + QStringLiteral("/fifo.txt")).constData(), 0600) ==
+            0);
+    auto fenetre = programme.Ouvrir({programme.Dossier()});
+    auto* modele =
+        qobject_cast<ModeleArbreDossiers*>(Trouver<QTreeView>(*fenetre, "ShellTree1")->model());
+    Trouver<QCheckBox>(*fenetre, "CheckBox1")->setChecked(false);
+    QTRY_VERIFY(modele->IndexDe(dossier + QStringLiteral("/sous")).isValid());
+    QFileSystemModel& systeme = modele->Source();
+    const QModelIndex fifo = systeme.index(dossier + QStringLiteral("/fifo.txt"));
+    QVERIFY(!systeme.fileIcon(fifo).isNull());
+    QCOMPARE(systeme.type(fifo), QStringLiteral("File"));
+    QVERIFY(!modele->IndexDe(dossier + QStringLiteral("/sous")).data(Qt::DecorationRole).isNull());
 }
 
 QTEST_MAIN(TForm1Test)

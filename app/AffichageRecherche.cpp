@@ -1,4 +1,4 @@
-#include "engine/AffichageRecherche.h"
+#include "app/AffichageRecherche.h"
 
 #include "common/FormaterNombre.h"
 #include "common/FormaterTaille.h"
@@ -11,13 +11,26 @@ LigneResume Ligne(int64_t nombre, uint64_t taille) {
     return {FormaterNombre(nombre, MotifCompteur), FormaterTaille(taille)};
 }
 
+// The file whose content is being read, else the first file of the pair
+// being recorded, else nothing.
+std::string CheminAffiche(const EtatRecherche& etat) {
+    const int32_t compare = etat.FichierCompare.load();
+    if (compare >= 0 && compare < etat.NbFichiers.load())
+        return std::string(etat.Fichiers[compare].Chemin);
+    const int32_t paire = etat.IndexVerification.load();
+    if (paire >= 0 && static_cast<std::size_t>(paire) < etat.Doublons.Taille())
+        return std::string(etat.Fichiers[etat.Doublons[paire].Premier].Chemin);
+    return {};
+}
+
 } // namespace
 
 LigneResume LigneResumeZero() {
     return Ligne(0, 0);
 }
 
-std::optional<LigneResume> LigneDuResume(const EtatRecherche& etat, int ligne) {
+std::optional<LigneResume> LigneDuResume(const EtatRecherche& etat, int ligne,
+                                         std::optional<int64_t> uniquesListes) {
     switch (ligne) {
     case 0:
         return Ligne(etat.NbFichiers.load(), etat.TailleFichiers.load());
@@ -26,6 +39,8 @@ std::optional<LigneResume> LigneDuResume(const EtatRecherche& etat, int ligne) {
     default:
         break;
     }
+    if (uniquesListes)
+        return Ligne(*uniquesListes, etat.TotalUniques.load());
     // While pairs are undecided this is the unique count less the undecided
     // files; at the end it is NbUniques.
     const int64_t valeur = 2 * static_cast<int64_t>(etat.NbUniques.load()) -
@@ -36,8 +51,8 @@ std::optional<LigneResume> LigneDuResume(const EtatRecherche& etat, int ligne) {
     return Ligne(valeur, etat.TotalUniques.load());
 }
 
-Resume MajResume(const EtatRecherche& etat) {
-    return {LigneDuResume(etat, 0), LigneDuResume(etat, 1), LigneDuResume(etat, 2)};
+Resume MajResume(const EtatRecherche& etat, std::optional<int64_t> uniquesListes) {
+    return {LigneDuResume(etat, 0), LigneDuResume(etat, 1), LigneDuResume(etat, 2, uniquesListes)};
 }
 
 ChangementEtape CalculerChangerEtape(const EtatRecherche& etat) {
@@ -73,12 +88,7 @@ Rafraichissement CalculerRafraichissement(const EtatRecherche& etat) {
         rafraichissement.Lignes[1] = LigneDuResume(etat, 1);
         rafraichissement.Lignes[2] = LigneDuResume(etat, 2);
         rafraichissement.Position = etat.NbDupliques.load() + etat.NbUniques.load();
-        const int32_t paire = etat.IndexVerification.load();
-        std::string chemin;
-        if (paire >= 0 && static_cast<std::size_t>(paire) < etat.Doublons.Taille()) {
-            chemin = etat.Fichiers[etat.Doublons[paire].Premier].Chemin;
-        }
-        rafraichissement.Label25 = std::move(chemin);
+        rafraichissement.Label25 = CheminAffiche(etat);
         break;
     }
     default:

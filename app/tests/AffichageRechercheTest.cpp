@@ -1,5 +1,5 @@
 // What the report page shows: the summary rows and the refresher's display.
-#include "engine/AffichageRecherche.h"
+#include "app/AffichageRecherche.h"
 
 #include "common/FormaterNombre.h"
 #include "common/FormaterTaille.h"
@@ -80,6 +80,30 @@ TEST(AffichageRechercheTest, VerificationMontreLaPaireEnCours) {
     affichage = CalculerRafraichissement(etat);
     EXPECT_FALSE(affichage.Lignes[1]);
     EXPECT_FALSE(affichage.Label25);
+}
+
+TEST(AffichageRechercheTest, VerificationMontreLeFichierCompare) {
+    EtatRecherche etat;
+    etat.AjouterFichier("/d/a", 10, 0);
+    etat.AjouterFichier("/d/b", 10, 0);
+    etat.NbFichiers = 2;
+    etat.ModeAffichage = 2;
+    etat.IndexVerification = 5;
+    EXPECT_EQ(CalculerRafraichissement(etat).Label25, "");
+    etat.FichierCompare = 1;
+    EXPECT_EQ(CalculerRafraichissement(etat).Label25, "/d/b");
+}
+
+TEST(AffichageRechercheTest, UniquesComptesDansLaListe) {
+    EtatRecherche etat;
+    etat.NbFichiers = 3;
+    etat.NbUniques = 1;
+    etat.TotalUniques = 7;
+    EXPECT_FALSE(MajResume(etat)[2]);
+    const Resume resume = MajResume(etat, 1);
+    ASSERT_TRUE(resume[2]);
+    EXPECT_EQ(resume[2]->Nombre, FormaterNombre(1, "### ### ##0"));
+    EXPECT_EQ(resume[2]->TailleTotale, FormaterTaille(7));
 }
 
 TEST(AffichageRechercheTest, ChangerEtape) {

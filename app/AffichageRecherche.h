@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-// What the report page shows, computed from EtatRecherche on the GUI thread.
+// What the report page shows, computed from EtatRecherche on the GUI thread:
+// the presentation of a search, kept out of the engine.
 
 // Texts of one summary row ("Nombre" and "Taille totale").
 struct LigneResume {
@@ -15,14 +16,17 @@ struct LigneResume {
 };
 
 // The summary rows to rewrite: 0 "Inclus dans la recherche", 1 "Dupliqués",
-// 2 "Uniques". An empty entry keeps its previous texts. Row 2 is only given
-// when its value 2 x NbUniques - NbFichiers + NbDupliques is positive.
+// 2 "Uniques". An empty entry keeps its previous texts. Row 2 counts the
+// rows of the uniques list when it is given (`uniquesListes`); otherwise it
+// is only given when 2 x NbUniques - NbFichiers + NbDupliques is positive.
 using Resume = std::array<std::optional<LigneResume>, 3>;
 
 [[nodiscard]] LigneResume LigneResumeZero();
-[[nodiscard]] std::optional<LigneResume> LigneDuResume(const EtatRecherche& etat, int ligne);
+[[nodiscard]] std::optional<LigneResume> LigneDuResume(const EtatRecherche& etat, int ligne,
+                                                       std::optional<int64_t> uniquesListes = {});
 // The whole summary (MajResume).
-[[nodiscard]] Resume MajResume(const EtatRecherche& etat);
+[[nodiscard]] Resume MajResume(const EtatRecherche& etat,
+                               std::optional<int64_t> uniquesListes = {});
 
 // ChangerEtape: what the progress display becomes.
 struct ChangementEtape {
@@ -45,8 +49,8 @@ struct ChangementEtape {
 struct Rafraichissement {
     Resume Lignes;
     std::optional<int32_t> Position;
-    // Label25: the path of the file Premier of the pair being verified,
-    // empty when there is none.
+    // Label25: the path of the file being compared (or of the first file of
+    // the pair being recorded), empty when there is none.
     std::optional<std::string> Label25;
 };
 [[nodiscard]] Rafraichissement CalculerRafraichissement(const EtatRecherche& etat);
