@@ -11,12 +11,21 @@ std::function<void(const QString&)>& Recepteur() {
     return recepteur;
 }
 
+std::function<bool(const QString&, const QString&)>& Repondeur() {
+    static std::function<bool(const QString&, const QString&)> repondeur;
+    return repondeur;
+}
+
+bool SansAffichage() {
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
 } // namespace
 
 void AfficherMessage(QWidget* parent, const QString& texte) {
     if (Recepteur()) {
         Recepteur()(texte);
-    } else if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    } else if (SansAffichage()) {
         std::fprintf(stderr, "%s\n", texte.toLocal8Bit().constData());
         std::fflush(stderr);
     } else {
@@ -26,4 +35,22 @@ void AfficherMessage(QWidget* parent, const QString& texte) {
 
 void RedirigerMessages(std::function<void(const QString&)> recepteur) {
     Recepteur() = std::move(recepteur);
+}
+
+bool PoserQuestion(QWidget* parent, const QString& titre, const QString& texte) {
+    if (Repondeur()) {
+        return Repondeur()(titre, texte);
+    }
+    if (SansAffichage()) {
+        std::fprintf(stderr, "%s\n", texte.toLocal8Bit().constData());
+        std::fflush(stderr);
+        return false;
+    }
+    QMessageBox boite(QMessageBox::Information, titre, texte, QMessageBox::Yes | QMessageBox::No,
+                      parent);
+    return boite.exec() == QMessageBox::Yes;
+}
+
+void RedirigerQuestions(std::function<bool(const QString& titre, const QString& texte)> repondeur) {
+    Repondeur() = std::move(repondeur);
 }

@@ -14,6 +14,7 @@
 #include "app/VueDossiers.h"
 #include "app/VueRapport.h"
 #include "app/VueResultats.h"
+#include "online/ServicesEnLigne.h"
 #include "platform/Existence.h"
 #include "results/ListeResultats.h"
 
@@ -49,6 +50,7 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     m_dossiers = new VueDossiers(FichierOptions(), m_zone);
     m_rapport = new VueRapport(*m_session, m_zone);
     m_resultats = new VueResultats(m_session->Modele(), m_zone);
+    CreerServicesEnLigne(parametres.CheminExecutable);
     RelierVues();
     AfficherVue(m_accueil);
 
@@ -66,7 +68,7 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     m_dossiers->RafraichirArbre();
     m_dossiers->MontrerSelection();
     RemplirDossiersProteges();
-    DemarrerTacheWeb();
+    m_enLigne->DemarrerTacheWeb(EnregistrementDemande);
 }
 
 // The views go before the session whose model and signals they use.
@@ -100,6 +102,9 @@ void TForm1::RelierVues() {
     connect(menus.SaveSelect, &QAction::triggered, this, &TForm1::SaveSelectClick);
     connect(menus.Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
     connect(menus.Exporterlaliste1, &QAction::triggered, this, &TForm1::Exporterlaliste1Click);
+    connect(menus.Misejour1, &QAction::triggered, m_enLigne, &ServicesEnLigne::Misejour1Click);
+    connect(menus.AmliorerPairfind1, &QAction::triggered, m_enLigne,
+            &ServicesEnLigne::AmliorerPairfind1Click);
 }
 
 // Navigation.
@@ -204,13 +209,14 @@ void TForm1::SaveSelectClick() {
 void TForm1::closeEvent(QCloseEvent* evenement) {
     m_session->Fermer();
     hide();
-    if (EtatMiseAJour == 1 || EtatMiseAJour == 4) {
-        EtatMiseAJour = 4;
+    if (m_enLigne->FermetureRefusee()) {
         evenement->ignore();
         return;
     }
-    ArreterTacheWeb();
+    m_enLigne->InstallerMiseAJour();
+    m_enLigne->ArreterTacheWeb();
     EnregistrerOptions();
+    m_enLigne->Relancer();
     evenement->accept();
     emit Fermee();
 }

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QThread;
+class ServicesEnLigne;
 class SessionRecherche;
 class VueAccueil;
 class VueDossiers;
@@ -24,6 +25,9 @@ struct ParametresFenetre {
     // Argument 1 was exactly "hidden": the window is not shown when the
     // message loop starts unless something makes it visible again.
     bool Cachee = false;
+    // The running executable, which an update replaces; empty: none is
+    // (a window made by a test).
+    std::string CheminExecutable;
 };
 
 // The main window: the menus, the four views one at a time, the steps of
@@ -41,9 +45,6 @@ class TForm1 : public QMainWindow {
     std::string FichierEnregistrement;
     bool EnregistrementDemande = false;
     bool JournalDemande = false;
-    int EtatMiseAJour = -1;
-    bool MiseAJourObligatoire = false;
-    int ModeVerification = 0;
     bool ChangementLangue = false;
 
     // Whether the program entry shows the window when the message loop starts.
@@ -58,6 +59,9 @@ class TForm1 : public QMainWindow {
     [[nodiscard]] VueDossiers& Dossiers() { return *m_dossiers; }
     [[nodiscard]] VueRapport& Rapport() { return *m_rapport; }
     [[nodiscard]] VueResultats& Resultats() { return *m_resultats; }
+    // The update worker and its state (EtatMiseAJour, MiseAJourObligatoire,
+    // ModeVerification), feedback and problem reports.
+    [[nodiscard]] ServicesEnLigne& EnLigne() { return *m_enLigne; }
 
     // Navigation.
     void Rsultats1Click();
@@ -93,8 +97,7 @@ class TForm1 : public QMainWindow {
     void AfficherVue(QWidget* vue);
     void RendreVisible();
     void LireLigneDeCommande();
-    void DemarrerTacheWeb();
-    void ArreterTacheWeb();
+    void CreerServicesEnLigne(const std::string& cheminExecutable);
     void FinTacheWeb();
     void FinRecherche(const FinDeRecherche& fin);
     void DemarrerRechercheAutomatique();
@@ -106,7 +109,7 @@ class TForm1 : public QMainWindow {
     std::vector<std::string> m_arguments;
     bool m_cacheeAuLancement = false;
     bool m_visible = true;
-    QThread* m_tacheWeb = nullptr;
+    ServicesEnLigne* m_enLigne = nullptr;
     std::unique_ptr<SessionRecherche> m_session;
     std::unique_ptr<MenusFenetre> m_menus;
     QWidget* m_zone = nullptr;

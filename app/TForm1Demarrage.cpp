@@ -3,10 +3,13 @@
 #include "app/LigneDeCommande.h"
 #include "app/Messagerie.h"
 #include "app/SelectionDossiers.h"
+#include "app/SessionRecherche.h"
 #include "app/TForm1.h"
 #include "app/VueDossiers.h"
+#include "engine/CycleRecherche.h"
+#include "online/ServicesEnLigne.h"
 
-#include <QThread>
+#include <QAction>
 
 void TForm1::LireLigneDeCommande() {
     const LigneDeCommande ligne = ::LireLigneDeCommande(m_arguments, m_dossierProgramme);
@@ -23,33 +26,28 @@ void TForm1::LireLigneDeCommande() {
         AfficherMessage(this, QString::fromStdString(message));
 }
 
-// The start-up pass of the online-services worker. In an automatic run it
-// makes no update check, and its end starts the search.
-void TForm1::DemarrerTacheWeb() {
-    m_tacheWeb = QThread::create([this] {
-        if (ModeVerification == 0)
-            ModeVerification = 2;
-    });
-    connect(m_tacheWeb, &QThread::finished, this, &TForm1::FinTacheWeb);
-    connect(m_tacheWeb, &QThread::finished, m_tacheWeb, &QObject::deleteLater);
-    m_tacheWeb->start();
-}
-
-void TForm1::ArreterTacheWeb() {
-    if (m_tacheWeb == nullptr)
-        return;
-    disconnect(m_tacheWeb, nullptr, this, nullptr);
-    m_tacheWeb = nullptr;
+// The online services, and the end of the online-services worker: the end of
+// its start-up pass starts an automatic run.
+void TForm1::CreerServicesEnLigne(const std::string& cheminExecutable) {
+    EnvironnementEnLigne environnement;
+    environnement.DossierProgramme = m_dossierProgramme;
+    environnement.CheminExecutable = cheminExecutable;
+    environnement.FichierOptions = FichierOptions();
+    environnement.VersionTexte = VersionTexte;
+    environnement.VersionNumero = VersionNumero;
+    environnement.Langue = [this] { return Menus().Lang0->text().remove(u'&').toStdString(); };
+    environnement.Informer = &AfficherMessage;
+    environnement.Demander = &PoserQuestion;
+    m_enLigne = new ServicesEnLigne(this, environnement);
+    connect(m_enLigne, &ServicesEnLigne::FermetureDemandee, this, &QWidget::close);
+    connect(m_enLigne, &ServicesEnLigne::TacheWebTerminee, this, &TForm1::FinTacheWeb);
+    m_session->Cycle().EnvoyerRapportBug = [this](const RapportBug& compteurs) {
+        m_enLigne->SignalerErreurRecherche(compteurs);
+    };
 }
 
 void TForm1::FinTacheWeb() {
-    if (EtatMiseAJour == 1 || EtatMiseAJour == 4) {
-        const bool fermer = EtatMiseAJour == 4;
-        EtatMiseAJour = -1;
-        if (fermer)
-            close();
-    }
-    m_tacheWeb = nullptr;
-    if (EnregistrementDemande && ModeVerification == 2)
+    if (EnregistrementDemande &&
+        m_enLigne->MiseAJour.ModeVerification == CycleMiseAJour::ModeDemarrage)
         DemarrerRechercheAutomatique();
 }

@@ -57,7 +57,7 @@ void Afficher(const std::string& texte) {
 // loop runs until its close sequence is through.
 void OuvrirFenetrePrincipale(QApplication& application, const std::vector<std::string>& arguments,
                              const Demarrage& demarrage) {
-    TForm1 fenetre({DossierProgramme(), arguments, demarrage.Cachee});
+    TForm1 fenetre({DossierProgramme(), arguments, demarrage.Cachee, CheminExecutable()});
     QObject::connect(&fenetre, &TForm1::Fermee, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     if (fenetre.AfficherAuLancement()) {

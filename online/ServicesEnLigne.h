@@ -13,7 +13,6 @@ class QWidget;
 class TacheWeb;
 class TWeb;
 struct ContexteMiseAJour;
-struct EtatRecherche;
 
 // What the main window tells the online services.
 struct EnvironnementEnLigne {
@@ -64,11 +63,11 @@ class ServicesEnLigne : public QObject {
     // When the user asked to restart after installing.
     void Relancer();
 
-    // Called by the search's and the import's end handlers; only an
-    // internal error sends a report. The request leaves on a thread of its
-    // own, so the windows never wait for the server.
-    void SignalerErreurRecherche(const EtatRecherche& etat);
-    void SignalerErreurImportation(const EtatRecherche& etat);
+    // Problem reports, called when a search or an import stopped on an
+    // internal error. The request leaves on a thread of its own, so the
+    // windows never wait for the server.
+    void SignalerErreurRecherche(const RapportBug& compteurs);
+    void SignalerErreurImportation(int avancement);
 
   signals:
     // The update worker asks the main window to close.
