@@ -20,14 +20,18 @@ bool SansAffichage() {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
 }
 
+void EcrireSurErreur(const QString& texte) {
+    std::fprintf(stderr, "%s\n", texte.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
 } // namespace
 
 void AfficherMessage(QWidget* parent, const QString& texte) {
     if (Recepteur()) {
         Recepteur()(texte);
     } else if (SansAffichage()) {
-        std::fprintf(stderr, "%s\n", texte.toLocal8Bit().constData());
-        std::fflush(stderr);
+        EcrireSurErreur(texte);
     } else {
         QMessageBox::information(parent, QGuiApplication::applicationDisplayName(), texte);
     }
@@ -37,20 +41,19 @@ void RedirigerMessages(std::function<void(const QString&)> recepteur) {
     Recepteur() = std::move(recepteur);
 }
 
-bool PoserQuestion(QWidget* parent, const QString& titre, const QString& texte) {
-    if (Repondeur()) {
-        return Repondeur()(titre, texte);
-    }
+bool PoserQuestion(QWidget* parent, const QString& texte, const QString& titre,
+                   bool iconeInformation) {
+    if (Repondeur())
+        return Repondeur()(texte, titre);
     if (SansAffichage()) {
-        std::fprintf(stderr, "%s\n", texte.toLocal8Bit().constData());
-        std::fflush(stderr);
+        EcrireSurErreur(texte);
         return false;
     }
-    QMessageBox boite(QMessageBox::Information, titre, texte, QMessageBox::Yes | QMessageBox::No,
-                      parent);
+    QMessageBox boite(iconeInformation ? QMessageBox::Information : QMessageBox::Question, titre,
+                      texte, QMessageBox::Yes | QMessageBox::No, parent);
     return boite.exec() == QMessageBox::Yes;
 }
 
-void RedirigerQuestions(std::function<bool(const QString& titre, const QString& texte)> repondeur) {
+void RedirigerQuestions(std::function<bool(const QString&, const QString&)> repondeur) {
     Repondeur() = std::move(repondeur);
 }

@@ -13,10 +13,12 @@ void AfficherMessage(QWidget* parent, const QString& texte);
 // Tests route the messages here instead; an empty function restores the boxes.
 void RedirigerMessages(std::function<void(const QString&)> recepteur);
 
-// A yes/no box with the information icon over the parent; true for "yes".
-// With no display the question goes to standard error and the answer is
-// "no", which changes nothing.
-[[nodiscard]] bool PoserQuestion(QWidget* parent, const QString& titre, const QString& texte);
+// A Yes/No question box over the parent: true for Yes. With no display the
+// question goes to standard error and the answer is No, so nothing is done
+// that nobody agreed to.
+// The update questions carry the information icon instead of the question mark.
+[[nodiscard]] bool PoserQuestion(QWidget* parent, const QString& texte, const QString& titre,
+                                 bool iconeInformation = false);
 
 // Tests answer the questions here instead; an empty function restores the boxes.
-void RedirigerQuestions(std::function<bool(const QString& titre, const QString& texte)> repondeur);
+void RedirigerQuestions(std::function<bool(const QString& texte, const QString& titre)> repondeur);

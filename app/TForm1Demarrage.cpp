@@ -37,7 +37,9 @@ void TForm1::CreerServicesEnLigne(const std::string& cheminExecutable) {
     environnement.VersionNumero = VersionNumero;
     environnement.Langue = [this] { return Menus().Lang0->text().remove(u'&').toStdString(); };
     environnement.Informer = &AfficherMessage;
-    environnement.Demander = &PoserQuestion;
+    environnement.Demander = [](QWidget* parent, const QString& titre, const QString& texte) {
+        return PoserQuestion(parent, texte, titre, true);
+    };
     m_enLigne = new ServicesEnLigne(this, environnement);
     connect(m_enLigne, &ServicesEnLigne::FermetureDemandee, this, &QWidget::close);
     connect(m_enLigne, &ServicesEnLigne::TacheWebTerminee, this, &TForm1::FinTacheWeb);
