@@ -5,6 +5,7 @@
 #include "app/CommandeDossiers.h"
 #include "app/DossiersProteges.h"
 #include "app/Fond.h"
+#include "app/LiaisonCochage.h"
 #include "app/Logo.h"
 #include "app/Messagerie.h"
 #include "app/ModeleResultats.h"
@@ -17,6 +18,7 @@
 #include "app/VueDossiers.h"
 #include "app/VueRapport.h"
 #include "app/VueResultats.h"
+#include "checking/TForm4.h"
 #include "online/ServicesEnLigne.h"
 #include "platform/DossierProgramme.h"
 #include "platform/DossierReglages.h"
@@ -115,6 +117,7 @@ void TForm1::RelierVues() {
     connect(menus.Misejour1, &QAction::triggered, m_enLigne, &ServicesEnLigne::Misejour1Click);
     connect(menus.AmliorerPairfind1, &QAction::triggered, m_enLigne,
             &ServicesEnLigne::AmliorerPairfind1Click);
+    connect(menus.Cochage2, &QAction::triggered, this, &TForm1::Cochage2Click);
     connect(menus.Lang1, &QAction::triggered, m_choixLangue, &ChoixLangue::Lang1Click);
     connect(menus.AideAstuce1, &QAction::triggered, m_aide, &Aide::AideAstuce1Click);
 }
@@ -216,6 +219,15 @@ void TForm1::SaveSelectClick() {
         std::remove(FichierDossiers().c_str());
 }
 
+// Shown without being modal: the list stays at hand while rules are chosen.
+void TForm1::Cochage2Click() {
+    if (m_form4 == nullptr)
+        return;
+    m_form4->show();
+    m_form4->raise();
+    m_form4->activateWindow();
+}
+
 // Close sequence.
 
 void TForm1::closeEvent(QCloseEvent* evenement) {
@@ -227,6 +239,8 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
     }
     m_enLigne->InstallerMiseAJour();
     m_enLigne->ArreterTacheWeb();
+    if (m_form4 && !ChangementLangue)
+        EnregistrerMotsCochage(*this, *m_form4);
     EnregistrerOptions();
     m_enLigne->Relancer();
     evenement->accept();

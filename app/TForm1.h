@@ -14,6 +14,7 @@ class QLabel;
 class QThread;
 class ServicesEnLigne;
 class SessionRecherche;
+class TForm4;
 class VueAccueil;
 class VueDossiers;
 class VueRapport;
@@ -64,6 +65,11 @@ class TForm1 : public QMainWindow {
     // The update worker and its state (EtatMiseAJour, MiseAJourObligatoire,
     // ModeVerification), feedback and problem reports.
     [[nodiscard]] ServicesEnLigne& EnLigne() { return *m_enLigne; }
+    // The mass-checking dialog, created after the window (none in a window
+    // made alone, as tests do).
+    void DefinirForm4(TForm4* form4) { m_form4 = form4; }
+    [[nodiscard]] TForm4* Form4() const { return m_form4; }
+    void Cochage2Click();
 
     // Navigation.
     void Rsultats1Click();
@@ -121,6 +127,7 @@ class TForm1 : public QMainWindow {
     VueDossiers* m_dossiers = nullptr;
     VueRapport* m_rapport = nullptr;
     VueResultats* m_resultats = nullptr;
+    TForm4* m_form4 = nullptr;
     ChoixLangue* m_choixLangue = nullptr;
     Aide* m_aide = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "app/VueDossiers.h"
 #include "app/VueRapport.h"
 #include "app/VueResultats.h"
+#include "checking/TForm4.h"
 #include "engine/ChoixRecherche.h"
 
 #include <QAction>
@@ -58,6 +59,8 @@ void TForm1::FinRecherche(const FinDeRecherche& fin) {
     m_menus->Rsultats1->setEnabled(fin.AvecResultats);
     m_accueil->Button7->setEnabled(fin.AvecResultats);
     m_resultats->ReprendreListe();
+    if (fin.AvecResultats && m_form4)
+        m_form4->ActualiserArbre(etat.InclureCaches);
     m_menus->Nouvellerecherche1->setEnabled(true);
     if (fin.BoiteErreurs)
         AfficherMessage(this, QString::number(etat.NbErreurs.load()) + Texte(14));

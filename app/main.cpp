@@ -1,4 +1,5 @@
 #include "app/EntreeProgramme.h"
+#include "app/LiaisonCochage.h"
 #include "app/Messagerie.h"
 #include "app/ParametresRegionauxSysteme.h"
 #include "app/TForm1.h"
@@ -58,6 +59,7 @@ void Afficher(const std::string& texte) {
 void OuvrirFenetrePrincipale(QApplication& application, const std::vector<std::string>& arguments,
                              const Demarrage& demarrage) {
     TForm1 fenetre({DossierProgramme(), arguments, demarrage.Cachee, CheminExecutable()});
+    CreerForm4(fenetre);
     QObject::connect(&fenetre, &TForm1::Fermee, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     if (fenetre.AfficherAuLancement()) {

@@ -1,10 +1,12 @@
 // Screenshots of every view of the main window at a given size, for looking
-// at the layout: Captures <folder> <width> <height>. Run it under Xvfb.
+// at the layout: Captures <folder> <width> <height> [language table]. Run it
+// under Xvfb; with a table (Pairfind.eng) the windows speak that language.
 #include "ProgrammeTemporaire.h"
 #include "app/RadioGroup.h"
 #include "app/TForm1.h"
 #include "app/TForm2.h"
 #include "app/TForm5.h"
+#include "common/FichierTableMessages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +23,12 @@ int main(int argc, char* argv[]) {
     const QString sortie = QString::fromLocal8Bit(argv[1]);
     const QSize taille(QString::fromLocal8Bit(argv[2]).toInt(),
                        QString::fromLocal8Bit(argv[3]).toInt());
+    if (argc > 4) {
+        auto table = LireTableMessages(argv[4]);
+        if (!table)
+            return 2;
+        TableMessages::RemplacerCourante(std::move(*table));
+    }
     QTemporaryDir programme;
     const QString donnees = programme.filePath(QStringLiteral("Photos de vacances"));
     QDir().mkpath(donnees + QStringLiteral("/copie"));
