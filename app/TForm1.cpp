@@ -85,6 +85,9 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
 
 // The views go before the session whose model and signals they use.
 TForm1::~TForm1() {
+    // A mass-checking run reads the session's store: it stops before the
+    // session goes.
+    delete m_form4;
     delete m_zone;
 }
 

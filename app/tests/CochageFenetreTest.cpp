@@ -49,6 +49,7 @@ class CochageFenetreTest : public QObject {
     void unPassageDesactiveLesFenetresEtMontreLaProgression();
     void fermetureEnregistreLesMots();
     void changementDeLangueNEnregistreRien();
+    void fenetreDetruitePendantUnPassage();
 };
 
 void CochageFenetreTest::creeCacheAvecLesMotsEnregistres() {
@@ -146,6 +147,24 @@ void CochageFenetreTest::changementDeLangueNEnregistreRien() {
     fenetre->ChangementLangue = true;
     fenetre->close();
     QCOMPARE(Lire(programme.Options(), "Cochage", "Cocher"), std::string());
+}
+
+// The run reads the session's store: closing the program in the middle of a
+// run stops it before the store goes.
+void CochageFenetreTest::fenetreDetruitePendantUnPassage() {
+    ProgrammeTemporaire programme;
+    auto fenetre = programme.Ouvrir();
+    TForm4* form4 = CreerForm4(*fenetre);
+    std::vector<std::vector<std::pair<std::string, int32_t>>> groupes;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string numero = std::to_string(i);
+        groupes.push_back({{numero + ".a", 1}, {numero + ".b", 2}});
+    }
+    Remplir(*fenetre, groupes);
+    form4->CheckBox2->click();
+    form4->Button3->click();
+    QVERIFY(form4->CochageEnCours());
+    fenetre.reset();
 }
 
 QTEST_MAIN(CochageFenetreTest)
