@@ -58,7 +58,7 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     m_dossiers = new VueDossiers(FichierOptions(), m_zone);
     m_rapport = new VueRapport(*m_session, m_zone);
     m_resultats = new VueResultats(m_session->Modele(), m_zone);
-    CreerServicesEnLigne(parametres.CheminExecutable);
+    CreerServicesEnLigne();
     m_choixLangue = new ChoixLangue(*this);
     m_aide = new Aide(*this);
     RelierVues();

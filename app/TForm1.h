@@ -28,9 +28,6 @@ struct ParametresFenetre {
     // Argument 1 was exactly "hidden": the window is not shown when the
     // message loop starts unless something makes it visible again.
     bool Cachee = false;
-    // The running executable, which an update replaces; empty: none is
-    // (a window made by a test).
-    std::string CheminExecutable;
 };
 
 // The main window: the menus, the four views one at a time, the steps of
@@ -105,7 +102,7 @@ class TForm1 : public QMainWindow {
     void AfficherVue(QWidget* vue);
     void RendreVisible();
     void LireLigneDeCommande();
-    void CreerServicesEnLigne(const std::string& cheminExecutable);
+    void CreerServicesEnLigne();
     void FinTacheWeb();
     void FinRecherche(const FinDeRecherche& fin);
     void DemarrerRechercheAutomatique();

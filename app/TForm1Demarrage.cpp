@@ -28,10 +28,9 @@ void TForm1::LireLigneDeCommande() {
 
 // The online services, and the end of the online-services worker: the end of
 // its start-up pass starts an automatic run.
-void TForm1::CreerServicesEnLigne(const std::string& cheminExecutable) {
+void TForm1::CreerServicesEnLigne() {
     EnvironnementEnLigne environnement;
     environnement.DossierProgramme = m_dossierProgramme;
-    environnement.CheminExecutable = cheminExecutable;
     environnement.FichierOptions = FichierOptions();
     environnement.VersionTexte = VersionTexte;
     environnement.VersionNumero = VersionNumero;

@@ -3,6 +3,7 @@
 #include "app/Messagerie.h"
 #include "app/ParametresRegionauxSysteme.h"
 #include "app/TForm1.h"
+#include "online/ServicesEnLigne.h"
 #include "platform/DossierProgramme.h"
 
 #include <QApplication>
@@ -58,7 +59,8 @@ void Afficher(const std::string& texte) {
 // loop runs until its close sequence is through.
 void OuvrirFenetrePrincipale(QApplication& application, const std::vector<std::string>& arguments,
                              const Demarrage& demarrage) {
-    TForm1 fenetre({DossierProgramme(), arguments, demarrage.Cachee, CheminExecutable()});
+    TForm1 fenetre({DossierProgramme(), arguments, demarrage.Cachee});
+    fenetre.EnLigne().DefinirExecutable(CheminExecutable());
     CreerForm4(fenetre);
     QObject::connect(&fenetre, &TForm1::Fermee, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);

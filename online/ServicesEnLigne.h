@@ -42,6 +42,12 @@ class ServicesEnLigne : public QObject {
     ServicesEnLigne(QWidget* fenetre, EnvironnementEnLigne environnement);
     ~ServicesEnLigne() override;
 
+    // The running executable, which an installed update replaces; while it
+    // is not given (a window made by a test), nothing is installed.
+    void DefinirExecutable(std::string chemin) {
+        m_environnement.CheminExecutable = std::move(chemin);
+    }
+
     // EtatMiseAJour, MiseAJourObligatoire, ModeVerification.
     CycleMiseAJour MiseAJour;
 

@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
             fichier.write(QByteArray(1000 * (i + 1), char('a' + i)));
         }
     }
-    TForm1 fenetre({programme.path().toStdString() + "/", {donnees.toStdString()}, false, {}});
+    TForm1 fenetre({programme.path().toStdString() + "/", {donnees.toStdString()}, false});
     fenetre.resize(taille);
     fenetre.show();
     static_cast<void>(QTest::qWaitForWindowExposed(&fenetre));

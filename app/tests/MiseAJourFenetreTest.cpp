@@ -46,8 +46,9 @@ class MiseAJourFenetreTest : public QObject {
                                                  Serveur.Adresse() + "/sig");
         }
         std::unique_ptr<TForm1> Ouvrir() {
-            return std::make_unique<TForm1>(ParametresFenetre{
-                Programme.Dossier(), {}, false, Programme.Dossier() + "Pairfind"});
+            auto fenetre = Programme.Ouvrir();
+            fenetre->EnLigne().DefinirExecutable(Programme.Dossier() + "Pairfind");
+            return fenetre;
         }
         [[nodiscard]] std::string Lire(const std::string& nom) const {
             std::ifstream fichier(Programme.Dossier() + nom, std::ios::binary);

@@ -51,8 +51,7 @@ class ProgrammeTemporaire {
     }
 
     [[nodiscard]] std::unique_ptr<TForm1> Ouvrir(std::vector<std::string> arguments = {}) const {
-        return std::make_unique<TForm1>(
-            ParametresFenetre{Dossier(), std::move(arguments), false, {}});
+        return std::make_unique<TForm1>(ParametresFenetre{Dossier(), std::move(arguments), false});
     }
 
     [[nodiscard]] const QStringList& Messages() const { return m_messages; }
