@@ -3,6 +3,7 @@
 #include "engine/AffichageRecherche.h"
 #include "engine/CycleRecherche.h"
 #include "engine/EtatRecherche.h"
+#include "results/Importation.h"
 
 #include <QObject>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class InterfaceRechercheQt;
+class SortieImportationQt;
 class ListeResultats;
 class ModeleResultats;
 
@@ -32,6 +34,8 @@ class SessionRecherche : public QObject {
     // Made the first time it is asked for: a run without window has none.
     [[nodiscard]] ModeleResultats& Modele();
     [[nodiscard]] CycleRecherche& Cycle() { return *m_cycle; }
+    // Its EnvoyerRapportBug sends the problem report of an import.
+    [[nodiscard]] Importation& Import() { return *m_importation; }
 
     [[nodiscard]] const std::vector<std::string>& Rapport() const { return m_rapport; }
     // The three summary rows: "Inclus dans la recherche", "Dupliqués", "Uniques".
@@ -44,6 +48,8 @@ class SessionRecherche : public QObject {
     void AjouterAuRapport(const std::string& ligne);
     // Takes the criteria and starts the workers.
     void Demarrer(const CriteresRecherche& criteres);
+    // Empties the results and starts reading the list on the import's worker.
+    void DemarrerImportation(const ListeAImporter& liste);
     // The cancel button: the workers stop at their next test.
     void Annuler();
     // The program is closing: the end handlers do nothing more and the
@@ -60,11 +66,18 @@ class SessionRecherche : public QObject {
     void ProgressionChangee(int position);
     // The search is over: its closing lines are in the report.
     void Terminee(const FinDeRecherche& fin);
+    // The import reads its list: the progress bar runs from 0 to `maximum`.
+    void LectureCommencee(int maximum);
+    // The import has read its whole list: it can no longer be cancelled.
+    void LectureFinie();
+    // The import is over: its closing lines are in the report.
+    void ImportationTerminee(const FinDImportation& fin);
 
   private:
     void AppliquerResume(const ::Resume& resume);
     void FinTravail(Travailleur travailleur);
     void FinRecherche();
+    void FinImportation();
 
     std::unique_ptr<EtatRecherche> m_etat;
     std::unique_ptr<ListeResultats> m_liste;
@@ -72,6 +85,8 @@ class SessionRecherche : public QObject {
     std::unique_ptr<ModeleResultats> m_modele;
     InterfaceRechercheQt* m_interface = nullptr;
     std::unique_ptr<CycleRecherche> m_cycle;
+    std::unique_ptr<SortieImportationQt> m_sortieImportation;
+    std::unique_ptr<Importation> m_importation;
     std::vector<std::string> m_rapport;
     std::array<LigneResume, 3> m_resume;
     bool m_enCours = false;

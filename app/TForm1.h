@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/MenusFenetre.h"
+#include "app/Version.h"
 #include "results/ExportListe.h"
+#include "results/Importation.h"
 
+#include <QAction>
 #include <QMainWindow>
 #include <memory>
 #include <string>
@@ -10,8 +13,8 @@
 
 class Aide;
 class ChoixLangue;
+class ImportationListe;
 class QLabel;
-class QThread;
 class ServicesEnLigne;
 class SessionRecherche;
 class TForm4;
@@ -39,8 +42,8 @@ class TForm1 : public QMainWindow {
     explicit TForm1(ParametresFenetre parametres, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    static constexpr const char* VersionTexte = "1.2.5";
-    static constexpr int VersionNumero = 125;
+    static constexpr const char* VersionTexte = VersionProgramme;
+    static constexpr int VersionNumero = NumeroVersionProgramme;
 
     std::string FichierEnregistrement;
     bool EnregistrementDemande = false;
@@ -81,13 +84,23 @@ class TForm1 : public QMainWindow {
     void EnregistrerOptions();
     void SaveSelectClick();
 
-    // The search's set-up (mode 1 a search, mode 0 an import).
-    void PreparerRecherche(int mode);
+    // The search's set-up (mode 1 a search, mode 0 the import of `liste`).
+    void PreparerRecherche(int mode, const ListeAImporter* liste = nullptr);
 
     // Writes the results list; a failure is told to the user.
     bool ExporterVers(FormatListe format, const std::string& fichier);
     void Exporterlaliste1Click();
     void Apropos1Click();
+
+    // Marks a menu item that has its handler (see Relier).
+    static constexpr const char* ProprieteRelie = "relie";
+    // Connects a menu item to its handler; an item never given one is
+    // disabled at creation.
+    template <typename Recepteur, typename Methode>
+    void Relier(QAction* item, Recepteur* recepteur, Methode methode) {
+        connect(item, &QAction::triggered, recepteur, methode);
+        item->setProperty(ProprieteRelie, true);
+    }
 
   signals:
     // The close sequence ran through: the program may end.
@@ -99,6 +112,7 @@ class TForm1 : public QMainWindow {
 
   private:
     void RelierVues();
+    void DesactiverItemsSansFonction();
     void AfficherVue(QWidget* vue);
     void RendreVisible();
     void LireLigneDeCommande();
@@ -124,6 +138,7 @@ class TForm1 : public QMainWindow {
     VueDossiers* m_dossiers = nullptr;
     VueRapport* m_rapport = nullptr;
     VueResultats* m_resultats = nullptr;
+    ImportationListe* m_importation = nullptr;
     TForm4* m_form4 = nullptr;
     ChoixLangue* m_choixLangue = nullptr;
     Aide* m_aide = nullptr;

@@ -45,6 +45,9 @@ void TForm1::CreerServicesEnLigne() {
     m_session->Cycle().EnvoyerRapportBug = [this](const RapportBug& compteurs) {
         m_enLigne->SignalerErreurRecherche(compteurs);
     };
+    m_session->Import().EnvoyerRapportBug = [this](int32_t avancement) {
+        m_enLigne->SignalerErreurImportation(avancement);
+    };
 }
 
 void TForm1::FinTacheWeb() {

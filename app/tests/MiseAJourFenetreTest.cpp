@@ -54,13 +54,6 @@ class MiseAJourFenetreTest : public QObject {
             std::ifstream fichier(Programme.Dossier() + nom, std::ios::binary);
             return {std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
         }
-        [[nodiscard]] int RequetesMiseAJour() const {
-            int nombre = 0;
-            for (const auto& requete : Serveur.Requetes()) {
-                nombre += requete.rfind("/MAJ/MAJ.php?", 0) == 0 ? 1 : 0;
-            }
-            return nombre;
-        }
         // The program started from the folder by the restart, if any.
         [[nodiscard]] pid_t ProcessusRelance() const {
             const fs::path executable = fs::path(Programme.Dossier()) / "Pairfind";
@@ -98,6 +91,8 @@ class MiseAJourFenetreTest : public QObject {
     void InstalleeEtRelancee() {
         Essai essai;
         essai.Offrir("1.2.6", essai.Cle.Signer(essai.Nouveau));
+        // Left by an earlier update: the next start of the program removes it.
+        essai.Programme.Ecrire(essai.Programme.Dossier() + "delMe", "plus ancien");
         auto fenetre = essai.Ouvrir();
         QSignalSpy fermee(fenetre.get(), &TForm1::Fermee);
         QVERIFY(fermee.wait(20000));
@@ -109,9 +104,8 @@ class MiseAJourFenetreTest : public QObject {
         QVERIFY(!fs::exists(essai.Programme.Dossier() + "Pairfind.new.sig"));
         QVERIFY((fs::status(essai.Programme.Dossier() + "Pairfind").permissions() &
                  fs::perms::owner_exec) != fs::perms::none);
-        // The new program runs: its own start-up check reaches the server.
-        QTRY_VERIFY_WITH_TIMEOUT(essai.RequetesMiseAJour() == 2, 20000);
-        QVERIFY(essai.ProcessusRelance() > 0);
+        // The new program was started: its entry removes delMe.
+        QTRY_VERIFY_WITH_TIMEOUT(!fs::exists(essai.Programme.Dossier() + "delMe"), 20000);
     }
 
     // A mandatory update asks nothing, keeps the old program as delMe and is
@@ -125,6 +119,7 @@ class MiseAJourFenetreTest : public QObject {
         QVERIFY(essai.Questions.isEmpty());
         fenetre->close();
         QVERIFY(essai.Lire("Pairfind") == essai.Nouveau);
+        // Not started again: delMe stays until the next start.
         QVERIFY(essai.Lire("delMe") == essai.Ancien);
         QTest::qWait(200);
         QCOMPARE(essai.ProcessusRelance(), pid_t(0));
