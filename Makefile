@@ -27,5 +27,24 @@ test: build
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+test-asan: setup
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DPAIRFIND_SANITIZE=address;undefined"
+	cmake --build $(ASAN_DIR) -j $(CHECKED_JOBS)
+	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(CHECKED_JOBS)
+
+test-tsan: setup
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAIRFIND_SANITIZE=thread
+	cmake --build $(TSAN_DIR) -j $(CHECKED_JOBS) --target pairfind_engine_tests results_tests
+	cd $(TSAN_DIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/scripts/tsan.supp" \
+		ctest --output-on-failure -j $(CHECKED_JOBS) -L '^(pairfind_engine_tests|results_tests)$$'
+
+fuzz:
+	scripts/setup.sh fuzz
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DBUILD_TESTING=OFF -DPAIRFIND_FUZZ=ON "-DPAIRFIND_SANITIZE=address;undefined"
+	scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(CHECKED_JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)

@@ -13,6 +13,7 @@
 
 class Aide;
 class ChoixLangue;
+class ActionsResultats;
 class ImportationListe;
 class QLabel;
 class ServicesEnLigne;
@@ -65,6 +66,7 @@ class TForm1 : public QMainWindow {
     // The update worker and its state (EtatMiseAJour, MiseAJourObligatoire,
     // ModeVerification), feedback and problem reports.
     [[nodiscard]] ServicesEnLigne& EnLigne() { return *m_enLigne; }
+    [[nodiscard]] ActionsResultats& Actions() { return *m_actions; }
     // The mass-checking dialog, created after the window (none in a window
     // made alone, as tests do).
     void DefinirForm4(TForm4* form4) { m_form4 = form4; }
@@ -142,4 +144,5 @@ class TForm1 : public QMainWindow {
     TForm4* m_form4 = nullptr;
     ChoixLangue* m_choixLangue = nullptr;
     Aide* m_aide = nullptr;
+    ActionsResultats* m_actions = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "app/SelectionDossiers.h"
 #include "app/TableOptions.h"
 #include "app/Textes.h"
+#include "common/ListeDossiers.h"
 #include "platform/Existence.h"
 
 #include <QCheckBox>
@@ -206,7 +207,7 @@ void VueDossiers::ChangerModeExtensions(const char* cleQuittee, const char* cleC
 void VueDossiers::ChargerDossiersRetenus(const std::string& fichierDossiers, bool retenir) {
     if (ShellLink1->EstVide() && retenir) {
         std::vector<std::string> retenus;
-        for (std::string& entree : FichierIni(fichierDossiers).LireCles("Liste"))
+        for (std::string& entree : LireListeDossiers(fichierDossiers))
             if (Existe(SelectionDossiers::CheminDeEntree(entree)))
                 retenus.push_back(std::move(entree));
         ShellLink1->Remplacer(std::move(retenus));
