@@ -41,15 +41,17 @@ void RedirigerMessages(std::function<void(const QString&)> recepteur) {
     Recepteur() = std::move(recepteur);
 }
 
-bool PoserQuestion(QWidget* parent, const QString& texte, const QString& titre) {
+bool PoserQuestion(QWidget* parent, const QString& texte, const QString& titre,
+                   bool iconeInformation) {
     if (Repondeur())
         return Repondeur()(texte, titre);
     if (SansAffichage()) {
         EcrireSurErreur(texte);
         return false;
     }
-    return QMessageBox::question(parent, titre, texte, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    QMessageBox boite(iconeInformation ? QMessageBox::Information : QMessageBox::Question, titre,
+                      texte, QMessageBox::Yes | QMessageBox::No, parent);
+    return boite.exec() == QMessageBox::Yes;
 }
 
 void RedirigerQuestions(std::function<bool(const QString&, const QString&)> repondeur) {

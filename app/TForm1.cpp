@@ -21,6 +21,7 @@
 #include "app/VueRapport.h"
 #include "app/VueResultats.h"
 #include "checking/TForm4.h"
+#include "online/ServicesEnLigne.h"
 #include "common/ListeDossiers.h"
 #include "platform/DossierProgramme.h"
 #include "platform/DossierReglages.h"
@@ -60,6 +61,7 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     m_dossiers = new VueDossiers(FichierOptions(), m_zone);
     m_rapport = new VueRapport(*m_session, m_zone);
     m_resultats = new VueResultats(m_session->Modele(), m_zone);
+    CreerServicesEnLigne();
     m_importation = new ImportationListe(*this);
     m_choixLangue = new ChoixLangue(*this);
     m_aide = new Aide(*this);
@@ -84,12 +86,12 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     m_dossiers->RafraichirArbre();
     m_dossiers->MontrerSelection();
     RemplirDossiersProteges();
-    DemarrerTacheWeb();
+    m_enLigne->DemarrerTacheWeb(EnregistrementDemande);
 }
 
 // The views go before the session whose model and signals they use.
 TForm1::~TForm1() {
-    ArreterTacheWeb();
+    m_enLigne->ArreterTacheWeb();
     // A mass-checking run reads the session's store: it stops before the
     // session goes.
     delete m_form4;
@@ -123,6 +125,8 @@ void TForm1::RelierVues() {
     Relier(menus.Apropos1, this, &TForm1::Apropos1Click);
     Relier(menus.Exporterlaliste1, this, &TForm1::Exporterlaliste1Click);
     Relier(menus.Importer1, m_importation, &ImportationListe::Importer1Click);
+    Relier(menus.Misejour1, m_enLigne, &ServicesEnLigne::Misejour1Click);
+    Relier(menus.AmliorerPairfind1, m_enLigne, &ServicesEnLigne::AmliorerPairfind1Click);
     Relier(menus.Cochage2, this, &TForm1::Cochage2Click);
     Relier(menus.Lang1, m_choixLangue, &ChoixLangue::Lang1Click);
     Relier(menus.AideAstuce1, m_aide, &Aide::AideAstuce1Click);
@@ -251,15 +255,16 @@ void TForm1::Cochage2Click() {
 void TForm1::closeEvent(QCloseEvent* evenement) {
     m_session->Fermer();
     hide();
-    if (EtatMiseAJour == 1 || EtatMiseAJour == 4) {
-        EtatMiseAJour = 4;
+    if (m_enLigne->FermetureRefusee()) {
         evenement->ignore();
         return;
     }
-    ArreterTacheWeb();
+    m_enLigne->InstallerMiseAJour();
+    m_enLigne->ArreterTacheWeb();
     if (m_form4 && !ChangementLangue)
         EnregistrerMotsCochage(*this, *m_form4);
     EnregistrerOptions();
+    m_enLigne->Relancer();
     evenement->accept();
     emit Fermee();
 }

@@ -7,8 +7,6 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QThread>
-#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +16,7 @@ class ChoixLangue;
 class ActionsResultats;
 class ImportationListe;
 class QLabel;
+class ServicesEnLigne;
 class SessionRecherche;
 class TForm4;
 class VueAccueil;
@@ -50,10 +49,6 @@ class TForm1 : public QMainWindow {
     std::string FichierEnregistrement;
     bool EnregistrementDemande = false;
     bool JournalDemande = false;
-    int EtatMiseAJour = -1;
-    bool MiseAJourObligatoire = false;
-    // Written by the online-services worker.
-    std::atomic<int> ModeVerification{0};
     bool ChangementLangue = false;
 
     // Whether the program entry shows the window when the message loop starts.
@@ -68,6 +63,9 @@ class TForm1 : public QMainWindow {
     [[nodiscard]] VueDossiers& Dossiers() { return *m_dossiers; }
     [[nodiscard]] VueRapport& Rapport() { return *m_rapport; }
     [[nodiscard]] VueResultats& Resultats() { return *m_resultats; }
+    // The update worker and its state (EtatMiseAJour, MiseAJourObligatoire,
+    // ModeVerification), feedback and problem reports.
+    [[nodiscard]] ServicesEnLigne& EnLigne() { return *m_enLigne; }
     [[nodiscard]] ActionsResultats& Actions() { return *m_actions; }
     // The mass-checking dialog, created after the window (none in a window
     // made alone, as tests do).
@@ -120,8 +118,7 @@ class TForm1 : public QMainWindow {
     void AfficherVue(QWidget* vue);
     void RendreVisible();
     void LireLigneDeCommande();
-    void DemarrerTacheWeb();
-    void ArreterTacheWeb();
+    void CreerServicesEnLigne();
     void FinTacheWeb();
     void FinRecherche(const FinDeRecherche& fin);
     void DemarrerRechercheAutomatique();
@@ -134,7 +131,7 @@ class TForm1 : public QMainWindow {
     std::vector<std::string> m_arguments;
     bool m_cacheeAuLancement = false;
     bool m_visible = true;
-    std::unique_ptr<QThread> m_tacheWeb;
+    ServicesEnLigne* m_enLigne = nullptr;
     std::unique_ptr<SessionRecherche> m_session;
     std::unique_ptr<MenusFenetre> m_menus;
     QWidget* m_zone = nullptr;

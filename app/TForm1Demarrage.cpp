@@ -3,10 +3,13 @@
 #include "app/LigneDeCommande.h"
 #include "app/Messagerie.h"
 #include "app/SelectionDossiers.h"
+#include "app/SessionRecherche.h"
 #include "app/TForm1.h"
 #include "app/VueDossiers.h"
+#include "engine/CycleRecherche.h"
+#include "online/ServicesEnLigne.h"
 
-#include <QThread>
+#include <QAction>
 
 void TForm1::LireLigneDeCommande() {
     const LigneDeCommande ligne = ::LireLigneDeCommande(m_arguments, m_dossierProgramme);
@@ -23,35 +26,32 @@ void TForm1::LireLigneDeCommande() {
         AfficherMessage(this, QString::fromStdString(message));
 }
 
-// The start-up pass of the online-services worker. In an automatic run it
-// makes no update check, and its end starts the search.
-// The window owns the worker: it joins it when it ends, at close, or when
-// the window goes.
-void TForm1::DemarrerTacheWeb() {
-    m_tacheWeb.reset(QThread::create([this] {
-        int creation = 0;
-        ModeVerification.compare_exchange_strong(creation, 2);
-    }));
-    connect(m_tacheWeb.get(), &QThread::finished, this, &TForm1::FinTacheWeb);
-    m_tacheWeb->start();
-}
-
-void TForm1::ArreterTacheWeb() {
-    if (!m_tacheWeb)
-        return;
-    disconnect(m_tacheWeb.get(), nullptr, this, nullptr);
-    m_tacheWeb->wait();
-    m_tacheWeb.reset();
+// The online services, and the end of the online-services worker: the end of
+// its start-up pass starts an automatic run.
+void TForm1::CreerServicesEnLigne() {
+    EnvironnementEnLigne environnement;
+    environnement.DossierProgramme = m_dossierProgramme;
+    environnement.FichierOptions = FichierOptions();
+    environnement.VersionTexte = VersionTexte;
+    environnement.VersionNumero = VersionNumero;
+    environnement.Langue = [this] { return Menus().Lang0->text().remove(u'&').toStdString(); };
+    environnement.Informer = &AfficherMessage;
+    environnement.Demander = [](QWidget* parent, const QString& titre, const QString& texte) {
+        return PoserQuestion(parent, texte, titre, true);
+    };
+    m_enLigne = new ServicesEnLigne(this, environnement);
+    connect(m_enLigne, &ServicesEnLigne::FermetureDemandee, this, &QWidget::close);
+    connect(m_enLigne, &ServicesEnLigne::TacheWebTerminee, this, &TForm1::FinTacheWeb);
+    m_session->Cycle().EnvoyerRapportBug = [this](const RapportBug& compteurs) {
+        m_enLigne->SignalerErreurRecherche(compteurs);
+    };
+    m_session->Import().EnvoyerRapportBug = [this](int32_t avancement) {
+        m_enLigne->SignalerErreurImportation(avancement);
+    };
 }
 
 void TForm1::FinTacheWeb() {
-    ArreterTacheWeb();
-    if (EtatMiseAJour == 1 || EtatMiseAJour == 4) {
-        const bool fermer = EtatMiseAJour == 4;
-        EtatMiseAJour = -1;
-        if (fermer)
-            close();
-    }
-    if (EnregistrementDemande && ModeVerification == 2)
+    if (EnregistrementDemande &&
+        m_enLigne->MiseAJour.ModeVerification == CycleMiseAJour::ModeDemarrage)
         DemarrerRechercheAutomatique();
 }

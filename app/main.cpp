@@ -6,6 +6,7 @@
 #include "app/TForm1.h"
 #include "app/TraductionQt.h"
 #include "app/Version.h"
+#include "online/ServicesEnLigne.h"
 #include "platform/DossierProgramme.h"
 
 #include <QApplication>
@@ -75,6 +76,7 @@ void Afficher(const std::string& texte) {
 void OuvrirFenetrePrincipale(QApplication& application, const std::vector<std::string>& arguments,
                              const Demarrage& demarrage) {
     TForm1 fenetre({DossierProgramme(), arguments, demarrage.Cachee});
+    fenetre.EnLigne().DefinirExecutable(CheminExecutable());
     CreerForm4(fenetre);
     QObject::connect(&fenetre, &TForm1::Fermee, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -1,6 +1,8 @@
 # Tests never see the real home folder, desktop entries or trash: every test
 # runs with HOME and the XDG folders inside the build tree, and with Qt's
-# offscreen platform.
+# offscreen platform. Nor do they reach any address but 127.0.0.1: every
+# other request (the update check of a window or a program started by a test)
+# goes to a proxy on a closed local port, and fails at once.
 set(PAIRFIND_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
 file(MAKE_DIRECTORY ${PAIRFIND_TEST_HOME})
 set(PAIRFIND_TEST_ENV
@@ -9,7 +11,10 @@ set(PAIRFIND_TEST_ENV
     "XDG_CONFIG_HOME=${PAIRFIND_TEST_HOME}/.config"
     "XDG_CACHE_HOME=${PAIRFIND_TEST_HOME}/.cache"
     "XDG_RUNTIME_DIR=${PAIRFIND_TEST_HOME}/runtime"
-    "QT_QPA_PLATFORM=offscreen")
+    "QT_QPA_PLATFORM=offscreen"
+    "http_proxy=http://127.0.0.1:9"
+    "https_proxy=http://127.0.0.1:9"
+    "no_proxy=127.0.0.1")
 
 # pairfind_gtest(name SOURCES ... LIBS ...): a GoogleTest program run by ctest.
 function(pairfind_gtest name)

@@ -48,13 +48,13 @@ std::string UrlAvis(const std::string& serveur, const std::string& message,
 }
 
 std::string UrlSignalementRecherche(const std::string& serveur, int versionNumero,
-                                    const CompteursRecherche& compteurs) {
+                                    const RapportBug& compteurs) {
     return ConstruireUrl(serveur, kCheminSignalement,
                          {{"raison", "bug"},
                           {"version", std::to_string(versionNumero)},
-                          {"nbfichier", std::to_string(compteurs.NbFichiers)},
-                          {"nbdouble", std::to_string(compteurs.NbDupliques)},
-                          {"avancement", std::to_string(compteurs.Etape)},
+                          {"nbfichier", std::to_string(compteurs.nbfichier)},
+                          {"nbdouble", std::to_string(compteurs.nbdouble)},
+                          {"avancement", std::to_string(compteurs.avancement)},
                           {"nbRelanceA", std::to_string(compteurs.nbRelanceA)},
                           {"nbRelanceR", std::to_string(compteurs.nbRelanceR)},
                           {"nbRelanceMI", std::to_string(compteurs.nbRelanceMI)}});

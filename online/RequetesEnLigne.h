@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/CycleRecherche.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,18 +32,10 @@ struct IdentiteProgramme {
 [[nodiscard]] std::string UrlAvis(const std::string& serveur, const std::string& message,
                                   const std::string& email, const IdentiteProgramme& identite);
 
-// The counters a problem report carries.
-struct CompteursRecherche {
-    int NbFichiers = 0;
-    int NbDupliques = 0;
-    int Etape = 0;
-    int nbRelanceA = 0;
-    int nbRelanceR = 0;
-    int nbRelanceMI = 0;
-};
-
+// Problem reports, with the counters of the search state when the search or
+// the import stopped on an internal error.
 [[nodiscard]] std::string UrlSignalementRecherche(const std::string& serveur, int versionNumero,
-                                                  const CompteursRecherche& compteurs);
+                                                  const RapportBug& compteurs);
 [[nodiscard]] std::string UrlSignalementImportation(const std::string& serveur, int versionNumero,
                                                     int etape);
 

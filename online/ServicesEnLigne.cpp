@@ -4,15 +4,14 @@
 #include "common/Messages.h"
 #include "online/InstallationMiseAJour.h"
 #include "online/MiseAJour.h"
-#include "online/Signalement.h"
 #include "online/TForm6.h"
 #include "online/TacheWeb.h"
+#include "platform/DossierReglages.h"
 #include "platform/NomOrdinateur.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QWidget>
-#include <unistd.h>
 
 namespace {
 
@@ -31,7 +30,7 @@ ServicesEnLigne::ServicesEnLigne(QWidget* fenetre, EnvironnementEnLigne environn
     : QObject(fenetre), m_fenetre(fenetre), m_environnement(std::move(environnement)) {
     if (!m_environnement.DossierModifiable) {
         m_environnement.DossierModifiable = [dossier = m_environnement.DossierProgramme] {
-            return ::access(dossier.c_str(), W_OK) == 0;
+            return DossierModifiable(dossier);
         };
     }
 }
@@ -140,16 +139,14 @@ void ServicesEnLigne::Relancer() {
     }
 }
 
-void ServicesEnLigne::SignalerErreurRecherche(const EtatRecherche& etat) {
-    if (const auto url = SignalementRecherche(Reglages(), m_environnement.VersionNumero, etat)) {
-        Signaler(*url);
-    }
+void ServicesEnLigne::SignalerErreurRecherche(const RapportBug& compteurs) {
+    Signaler(
+        UrlSignalementRecherche(Reglages().ServeurWeb, m_environnement.VersionNumero, compteurs));
 }
 
-void ServicesEnLigne::SignalerErreurImportation(const EtatRecherche& etat) {
-    if (const auto url = SignalementImportation(Reglages(), m_environnement.VersionNumero, etat)) {
-        Signaler(*url);
-    }
+void ServicesEnLigne::SignalerErreurImportation(int avancement) {
+    Signaler(UrlSignalementImportation(Reglages().ServeurWeb, m_environnement.VersionNumero,
+                                       avancement));
 }
 
 // One report at a time: a new one waits for the previous one to leave. The
@@ -158,8 +155,8 @@ void ServicesEnLigne::SignalerErreurImportation(const EtatRecherche& etat) {
 void ServicesEnLigne::Signaler(const std::string& url) {
     m_signalement.reset();
     m_signalement = std::make_unique<TWeb>(
-        [reglages = Reglages(), url](const std::function<bool()>&) {
-            EnvoyerSignalement(reglages, url);
+        [delais = Reglages().DelaisRequete, url](const std::function<bool()>&) {
+            static_cast<void>(ObtenirTexte(url, delais));
         },
         nullptr);
 }

@@ -13,7 +13,6 @@ class QWidget;
 class TacheWeb;
 class TWeb;
 struct ContexteMiseAJour;
-struct EtatRecherche;
 
 // What the main window tells the online services.
 struct EnvironnementEnLigne {
@@ -43,6 +42,12 @@ class ServicesEnLigne : public QObject {
     ServicesEnLigne(QWidget* fenetre, EnvironnementEnLigne environnement);
     ~ServicesEnLigne() override;
 
+    // The running executable, which an installed update replaces; while it
+    // is not given (a window made by a test), nothing is installed.
+    void DefinirExecutable(std::string chemin) {
+        m_environnement.CheminExecutable = std::move(chemin);
+    }
+
     // EtatMiseAJour, MiseAJourObligatoire, ModeVerification.
     CycleMiseAJour MiseAJour;
 
@@ -64,11 +69,11 @@ class ServicesEnLigne : public QObject {
     // When the user asked to restart after installing.
     void Relancer();
 
-    // Called by the search's and the import's end handlers; only an
-    // internal error sends a report. The request leaves on a thread of its
-    // own, so the windows never wait for the server.
-    void SignalerErreurRecherche(const EtatRecherche& etat);
-    void SignalerErreurImportation(const EtatRecherche& etat);
+    // Problem reports, called when a search or an import stopped on an
+    // internal error. The request leaves on a thread of its own, so the
+    // windows never wait for the server.
+    void SignalerErreurRecherche(const RapportBug& compteurs);
+    void SignalerErreurImportation(int avancement);
 
   signals:
     // The update worker asks the main window to close.

@@ -1,7 +1,6 @@
 #include "online/ServicesEnLigne.h"
 
 #include "common/Messages.h"
-#include "engine/EtatRecherche.h"
 #include "online/tests/CleEssai.h"
 #include "online/tests/ServeurHttpEssai.h"
 
@@ -217,20 +216,15 @@ class ServicesEnLigneTest : public QObject {
 
     void SignalementsEnvoyes() {
         Programme p;
-        EtatRecherche etat;
-        etat.Arret = ARRET_ERREUR_INTERNE;
-        etat.NbFichiers = 7;
-        etat.Etape = 1;
-        p.Services->SignalerErreurRecherche(etat);
-        p.Services->SignalerErreurImportation(etat);
-        etat.Arret = ARRET_UTILISATEUR;
-        p.Services->SignalerErreurRecherche(etat);
+        p.Services->SignalerErreurRecherche({7, 2, 1, 0, 3, 0});
+        p.Services->SignalerErreurImportation(1);
+        // The owner goes: the last report still leaves before it is gone.
         p.Services.reset();
         const auto requetes = p.Serveur.Requetes();
         QCOMPARE(requetes.size(), size_t(2));
         QCOMPARE(requetes[0],
                  std::string("/COLLECTE/collecte.php?raison=bug&version=125&nbfichier=7"
-                             "&nbdouble=0&avancement=1&nbRelanceA=0&nbRelanceR=0"
+                             "&nbdouble=2&avancement=1&nbRelanceA=0&nbRelanceR=3"
                              "&nbRelanceMI=0"));
         QCOMPARE(requetes[1], std::string("/COLLECTE/collecte.php?raison=bugImportation"
                                           "&version=125&avancement=1"));
