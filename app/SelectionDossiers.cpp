@@ -1,16 +1,8 @@
 #include "app/SelectionDossiers.h"
 
+#include "engine/EntreeDossier.h"
+
 #include <algorithm>
-
-namespace {
-
-std::string SansSeparateurFinal(std::string chemin) {
-    while (chemin.size() > 1 && chemin.back() == '/')
-        chemin.pop_back();
-    return chemin;
-}
-
-} // namespace
 
 void SelectionDossiers::Ajouter(const std::string& entree) {
     if (std::find(m_entrees.begin(), m_entrees.end(), entree) != m_entrees.end())
@@ -20,14 +12,8 @@ void SelectionDossiers::Ajouter(const std::string& entree) {
 }
 
 void SelectionDossiers::RetirerChemin(const std::string& chemin) {
-    const std::string cible = SansSeparateurFinal(chemin);
-    const auto fin = std::remove_if(m_entrees.begin(), m_entrees.end(), [&](const auto& entree) {
-        return CheminDeEntree(entree) == cible;
-    });
-    if (fin == m_entrees.end())
-        return;
-    m_entrees.erase(fin, m_entrees.end());
-    emit Modifiee();
+    if (RetirerDossier(m_entrees, chemin))
+        emit Modifiee();
 }
 
 void SelectionDossiers::Remplacer(std::vector<std::string> entrees) {
@@ -51,7 +37,7 @@ bool SelectionDossiers::ContientSousDossierDe(const std::string& chemin) const {
 }
 
 std::string SelectionDossiers::CheminDeEntree(const std::string& entree) {
-    return SansSeparateurFinal(entree.substr(0, entree.find('*')));
+    return ::CheminDeEntree(entree);
 }
 
 std::string SelectionDossiers::EntreeAvecSousDossiers(const std::string& chemin) {

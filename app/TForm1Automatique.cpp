@@ -1,20 +1,19 @@
 // The automatic run, the report file, the list export and the About box.
 #include "app/Messagerie.h"
-#include "app/Reglages.h"
+#include "app/SessionRecherche.h"
 #include "app/TForm1.h"
 #include "app/TForm2.h"
 #include "app/TForm5.h"
-#include "app/Textes.h"
+#include "app/VueAccueil.h"
+#include "common/FichierIni.h"
+#include "common/Messages.h"
 #include "results/ExportListe.h"
 #include "results/FichierSortie.h"
 #include "results/ListeResultats.h"
 #include "results/SuiviProgression.h"
 
-#include <QAction>
 #include <QFileDialog>
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTreeWidget>
+#include <QPushButton>
 
 namespace {
 
@@ -42,6 +41,13 @@ QStringList FiltresDialogue(const QString& filtre) {
     return filtres;
 }
 
+void SignalerEchecEcriture(QWidget* fenetre, const ResultatEcriture& resultat) {
+    if (!resultat)
+        AfficherMessage(fenetre, QStringLiteral("Unable to write to %1\n%2")
+                                     .arg(QString::fromStdString(resultat.Fichier),
+                                          QString::fromStdString(resultat.Erreur)));
+}
+
 // Where the About box points until Option.ini [Internet] says otherwise.
 const std::string kSiteParDefaut = "https://pairfind.example.org";
 const std::string kContactParDefaut = "contact@pairfind.example.org";
@@ -49,12 +55,12 @@ const std::string kContactParDefaut = "contact@pairfind.example.org";
 } // namespace
 
 void TForm1::DemarrerRechercheAutomatique() {
-    Button8Click();
-    Button1Click();
+    Accueil().Button8Click();
+    PreparerRecherche(1);
 }
 
 void TForm1::EnregistrerResultatAutomatique() {
-    if (m_liste->NombreLignes() > 0)
+    if (m_session->Liste().NombreLignes() > 0)
         if (const std::optional<FormatListe> format = FormatSelonExtension(FichierEnregistrement))
             ExporterVers(*format, FichierEnregistrement);
     close();
@@ -62,19 +68,17 @@ void TForm1::EnregistrerResultatAutomatique() {
 
 bool TForm1::ExporterVers(FormatListe format, const std::string& fichier) {
     SuiviChargement suivi(this);
+    const ListeResultats& liste = m_session->Liste();
     const ResultatEcriture resultat =
         format == FormatListe::Ini
-            ? ExporterListeIni(*m_liste, fichier, suivi)
-            : ExporterListe(*m_liste, static_cast<int>(format), fichier, HorodatageExport(), suivi);
-    if (!resultat)
-        AfficherMessage(this, QStringLiteral("Unable to write to %1\n%2")
-                                  .arg(QString::fromStdString(resultat.Fichier),
-                                       QString::fromStdString(resultat.Erreur)));
+            ? ExporterListeIni(liste, fichier, suivi)
+            : ExporterListe(liste, static_cast<int>(format), fichier, HorodatageExport(), suivi);
+    SignalerEchecEcriture(this, resultat);
     return resultat.Reussi;
 }
 
 void TForm1::Exporterlaliste1Click() {
-    if (m_liste->NombreLignes() == 0)
+    if (m_session->Liste().NombreLignes() == 0)
         return;
     QFileDialog dialogue(this, QString::fromStdString(TexteFenetre("SaveDialog1")));
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
@@ -94,24 +98,20 @@ void TForm1::Exporterlaliste1Click() {
 // The summary block, then the whole report, to the result file's name
 // followed by ".log.txt" ("report.log.txt" in the working folder without one).
 void TForm1::EnregistrerJournal() {
-    AjouterAuRapport("");
-    AjouterAuRapport(Message(53));
-    for (int ligne = 0; ligne < ListView2->topLevelItemCount(); ++ligne) {
-        const QTreeWidgetItem* rangee = ListView2->topLevelItem(ligne);
-        AjouterAuRapport(" ¤ " + rangee->text(0).toStdString() + " : " +
-                         rangee->text(1).toStdString() + " (" + rangee->text(2).toStdString() +
-                         ")");
+    m_session->AjouterAuRapport("");
+    m_session->AjouterAuRapport(Message(53));
+    const char* legendes[] = {"ListView2.Ligne0", "ListView2.Ligne1", "ListView2.Ligne2"};
+    for (std::size_t ligne = 0; ligne < 3; ++ligne) {
+        const LigneResume& resume = m_session->LignesResume()[ligne];
+        m_session->AjouterAuRapport(" ¤ " + TexteFenetre(legendes[ligne]) + " : " + resume.Nombre +
+                                    " (" + resume.TailleTotale + ")");
     }
     if (FichierEnregistrement.empty())
         FichierEnregistrement = "report";
     FichierSortie fichier(FichierEnregistrement + ".log.txt");
-    for (QTextBlock bloc = Memo1->document()->firstBlock(); bloc.isValid(); bloc = bloc.next())
-        fichier.EcrireLigne(bloc.text().toStdString());
-    const ResultatEcriture resultat = fichier.Fermer();
-    if (!resultat)
-        AfficherMessage(this, QStringLiteral("Unable to write to %1\n%2")
-                                  .arg(QString::fromStdString(resultat.Fichier),
-                                       QString::fromStdString(resultat.Erreur)));
+    for (const std::string& ligne : m_session->Rapport())
+        fichier.EcrireLigne(ligne);
+    SignalerEchecEcriture(this, fichier.Fermer());
 }
 
 void TForm1::Apropos1Click() {

@@ -4,13 +4,14 @@
 #include "app/Messagerie.h"
 #include "app/SelectionDossiers.h"
 #include "app/TForm1.h"
+#include "app/VueDossiers.h"
 
 #include <QThread>
 
 void TForm1::LireLigneDeCommande() {
     const LigneDeCommande ligne = ::LireLigneDeCommande(m_arguments, m_dossierProgramme);
     for (const std::string& dossier : ligne.Dossiers)
-        ShellLink1->Ajouter(dossier);
+        Dossiers().ShellLink1->Ajouter(dossier);
     if (ligne.EnregistrementDemande) {
         FichierEnregistrement = ligne.FichierEnregistrement;
         EnregistrementDemande = true;

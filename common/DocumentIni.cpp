@@ -1,5 +1,6 @@
 #include "common/DocumentIni.h"
 
+#include "common/LigneIni.h"
 #include "common/ReplierCasse.h"
 #include "common/Utf8.h"
 
@@ -10,51 +11,8 @@ namespace {
 
 constexpr std::string_view kMarqueOrdre = "\xEF\xBB\xBF";
 constexpr std::size_t kLongueurMaxValeur = 2047;
-constexpr std::string_view kBlancs = " \t\r";
 
-std::string_view Rogner(std::string_view texte) {
-    const auto debut = texte.find_first_not_of(kBlancs);
-    if (debut == std::string_view::npos) {
-        return {};
-    }
-    return texte.substr(debut, texte.find_last_not_of(kBlancs) - debut + 1);
-}
-
-std::string_view RognerDebut(std::string_view texte) {
-    const auto debut = texte.find_first_not_of(kBlancs);
-    return debut == std::string_view::npos ? std::string_view{} : texte.substr(debut);
-}
-
-enum class Genre { Vide, Commentaire, Section, Cle };
-
-struct LigneAnalysee {
-    Genre genre = Genre::Vide;
-    std::string_view nom;    // section or key name, without surrounding blanks
-    std::string_view valeur; // after "=", leading blanks removed
-};
-
-LigneAnalysee AnalyserLigne(std::string_view texte) {
-    const auto contenu = Rogner(texte);
-    if (contenu.empty()) {
-        return {};
-    }
-    if (contenu.front() == ';') {
-        return {Genre::Commentaire, {}, {}};
-    }
-    if (contenu.front() == '[') {
-        const auto fin = contenu.find(']');
-        const auto nom =
-            fin == std::string_view::npos ? contenu.substr(1) : contenu.substr(1, fin - 1);
-        return {Genre::Section, Rogner(nom), {}};
-    }
-    const auto egal = contenu.find('=');
-    if (egal == std::string_view::npos) {
-        return {Genre::Cle, contenu, {}};
-    }
-    // The value keeps its trailing blanks: a file name may end with a space.
-    const auto valeur = RognerDebut(texte.substr(texte.find('=') + 1));
-    return {Genre::Cle, Rogner(contenu.substr(0, egal)), valeur};
-}
+using Genre = LigneIni::Genre;
 
 std::string Tronquer(std::string_view valeur) {
     std::size_t position = 0;
@@ -97,7 +55,7 @@ DocumentIni DocumentIni::Analyser(std::string_view contenu) {
             ligne.fin = avecRetour ? "\r\n" : "\n";
             contenu.remove_prefix(saut + 1);
         }
-        const auto analyse = AnalyserLigne(ligne.texte);
+        const auto analyse = AnalyserLigneIni(ligne.texte);
         if (analyse.genre == Genre::Section) {
             document.m_blocs.push_back(Bloc{std::move(ligne), ReplierCasse(analyse.nom), {}});
         } else {
@@ -128,7 +86,7 @@ std::string DocumentIni::Texte() const {
 }
 
 const DocumentIni::Bloc* DocumentIni::TrouverSection(const std::string& section) const {
-    const auto nomReplie = ReplierCasse(Rogner(section));
+    const auto nomReplie = ReplierCasse(RognerIni(section));
     for (std::size_t i = 1; i < m_blocs.size(); ++i) {
         if (m_blocs[i].nomReplie == nomReplie) {
             return &m_blocs[i];
@@ -147,9 +105,9 @@ std::optional<std::string> DocumentIni::Valeur(const std::string& section,
     if (bloc == nullptr) {
         return std::nullopt;
     }
-    const auto cleReplie = ReplierCasse(Rogner(cle));
+    const auto cleReplie = ReplierCasse(RognerIni(cle));
     for (const auto& ligne : bloc->lignes) {
-        const auto analyse = AnalyserLigne(ligne.texte);
+        const auto analyse = AnalyserLigneIni(ligne.texte);
         if (analyse.genre == Genre::Cle && ReplierCasse(analyse.nom) == cleReplie) {
             return Tronquer(analyse.valeur);
         }
@@ -161,7 +119,7 @@ std::vector<std::string> DocumentIni::Cles(const std::string& section) const {
     std::vector<std::string> cles;
     if (const auto* bloc = TrouverSection(section)) {
         for (const auto& ligne : bloc->lignes) {
-            const auto analyse = AnalyserLigne(ligne.texte);
+            const auto analyse = AnalyserLigneIni(ligne.texte);
             if (analyse.genre == Genre::Cle) {
                 cles.emplace_back(analyse.nom);
             }
@@ -173,7 +131,7 @@ std::vector<std::string> DocumentIni::Cles(const std::string& section) const {
 std::vector<std::string> DocumentIni::Sections() const {
     std::vector<std::string> sections;
     for (std::size_t i = 1; i < m_blocs.size(); ++i) {
-        sections.emplace_back(AnalyserLigne(m_blocs[i].entete->texte).nom);
+        sections.emplace_back(AnalyserLigneIni(m_blocs[i].entete->texte).nom);
     }
     return sections;
 }
@@ -181,9 +139,9 @@ std::vector<std::string> DocumentIni::Sections() const {
 std::vector<SectionIni> DocumentIni::Tout() const {
     std::vector<SectionIni> sections;
     for (std::size_t i = 1; i < m_blocs.size(); ++i) {
-        SectionIni section{std::string(AnalyserLigne(m_blocs[i].entete->texte).nom), {}};
+        SectionIni section{std::string(AnalyserLigneIni(m_blocs[i].entete->texte).nom), {}};
         for (const auto& ligne : m_blocs[i].lignes) {
-            const auto analyse = AnalyserLigne(ligne.texte);
+            const auto analyse = AnalyserLigneIni(ligne.texte);
             if (analyse.genre == Genre::Cle) {
                 section.entrees.push_back({std::string(analyse.nom), Tronquer(analyse.valeur)});
             }
@@ -198,14 +156,14 @@ void DocumentIni::Ecrire(const SectionIni& section) {
     auto* bloc = TrouverSection(nom);
     if (bloc == nullptr) {
         bloc = &m_blocs.emplace_back(
-            Bloc{Ligne{"[" + nom + "]", "\r\n"}, ReplierCasse(Rogner(nom)), {}});
+            Bloc{Ligne{"[" + nom + "]", "\r\n"}, ReplierCasse(RognerIni(nom)), {}});
     }
     auto& lignes = bloc->lignes;
     // Where each key already stands (the first line of each name) ...
     std::unordered_map<std::string, std::size_t> positions;
     std::size_t insertion = 0;
     for (std::size_t i = 0; i < lignes.size(); ++i) {
-        const auto analyse = AnalyserLigne(lignes[i].texte);
+        const auto analyse = AnalyserLigneIni(lignes[i].texte);
         if (analyse.genre == Genre::Cle) {
             positions.try_emplace(ReplierCasse(analyse.nom), i);
         }
@@ -218,20 +176,20 @@ void DocumentIni::Ecrire(const SectionIni& section) {
         const auto cle = SurUneLigne(entree.cle);
         const auto valeur = SurUneLigne(entree.valeur);
         const auto [position, nouvelle] =
-            positions.try_emplace(ReplierCasse(Rogner(cle)), insertion);
+            positions.try_emplace(ReplierCasse(RognerIni(cle)), insertion);
         if (nouvelle) {
             lignes.insert(lignes.begin() + static_cast<std::ptrdiff_t>(insertion),
                           Ligne{cle + "=" + valeur, "\r\n"});
             ++insertion;
         } else {
             auto& ligne = lignes[position->second];
-            ligne.texte = std::string(AnalyserLigne(ligne.texte).nom) + "=" + valeur;
+            ligne.texte = std::string(AnalyserLigneIni(ligne.texte).nom) + "=" + valeur;
         }
     }
 }
 
 void DocumentIni::EffacerSection(const std::string& section) {
-    const auto nomReplie = ReplierCasse(Rogner(section));
+    const auto nomReplie = ReplierCasse(RognerIni(section));
     std::erase_if(m_blocs, [&](const Bloc& bloc) {
         return bloc.entete.has_value() && bloc.nomReplie == nomReplie;
     });

@@ -26,14 +26,12 @@ bool EstNumero(const std::string& cle) {
            cle.find_first_not_of("0123456789") == std::string::npos;
 }
 
-} // namespace
-
-std::optional<TableMessages> LireTableMessages(const std::string& chemin) {
+// The file's texts laid over `table`.
+std::optional<TableMessages> Lire(const std::string& chemin, TableMessages table) {
     std::ifstream fichier(chemin, std::ios::binary);
     if (!fichier) {
         return std::nullopt;
     }
-    auto table = TableFrancaise();
     bool lue = false;
     std::string ligne;
     for (bool premiere = true; std::getline(fichier, ligne); premiere = false) {
@@ -60,4 +58,14 @@ std::optional<TableMessages> LireTableMessages(const std::string& chemin) {
         return std::nullopt;
     }
     return table;
+}
+
+} // namespace
+
+std::optional<TableMessages> LireTableMessages(const std::string& chemin) {
+    return Lire(chemin, TableFrancaise());
+}
+
+std::optional<TableMessages> LireTextesFichier(const std::string& chemin) {
+    return Lire(chemin, TableMessages());
 }

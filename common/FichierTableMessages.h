@@ -14,3 +14,7 @@
 // line. A text the file does not hold stays the French one. nullopt when
 // the file cannot be read or holds no text at all.
 [[nodiscard]] std::optional<TableMessages> LireTableMessages(const std::string& chemin);
+
+// The texts the file holds and nothing else, for checking a table against
+// the French one.
+[[nodiscard]] std::optional<TableMessages> LireTextesFichier(const std::string& chemin);

@@ -17,17 +17,18 @@ struct TexteNomme {
 // 22 and 23 are in English in both languages.
 constexpr MessageNumerote kMessages[] = {
     {4, "Rechercher des fichiers dupliqués ou uniques"},
-    {5, "Pairfind Aide.chm"},
+    {5, "Pairfind Aide"},
     {6, "Aucun critère de recherche sélectionné!\nOuvrez l'aide pour plus d'informations."},
     {7, "Chemin du dossier invalide : \n"},
     {8, "Erreur d'ouverture de l'aide.\nRéinstaller Pairfind peut résoudre le problème.\n\n"
         "Voici un court extrait de l'aide :\n"
-        "-Il est extrémement déconseillé de supprimer des fichiers dans les répertoires "
-        "Program Files et Windows.\n"
+        "-Il est extrémement déconseillé de supprimer des fichiers dans les dossiers système "
+        "(/usr, /etc, /boot...).\n"
         "-Laissez au moins un fichier non coché pour conserver l'original.\n"
         "-Faites un clique droit sur les fichiers dans la liste des résultats de la recherche "
         "pour effectuer des actions.\n"
-        "-Certains fichiers (.exe, .dll) peuvent être vitaux pour le système ou des logiciels."},
+        "-Certains fichiers (programmes, bibliothèques .so) peuvent être vitaux pour le système "
+        "ou des logiciels."},
     {9, "Veuillez ajouter un dossier de recherche."},
     {10, "Annuler"},
     {11, " - Erreur interne n°"},
@@ -38,10 +39,10 @@ constexpr MessageNumerote kMessages[] = {
     {16, " - Recherche annulée par l'utilisateur"},
     {17, "Annulation"},
     {18, "-N'analyse pas les fichiers et dossiers cachés.\n-Filtre les fichiers .exe et .dll.\n"
-         "-Ne recherche pas dans les dossiers \"Program Files\" et \"Windows\"."},
+         "-Ne recherche pas dans les dossiers système (/usr, /etc, /boot...)."},
     {19, "Si vous utilisez le paramétre hidden veuillez préciser un fichier d'enregistrement des "
          "résultats.\nVoir l'aide pour plus d'informations."},
-    {20, "Echec de l'ouverture d'une clé registre."},
+    {20, "Echec de l'écriture de l'entrée du menu des dossiers."},
     {21, "Echec de suppression du fichier :\n"},
     {22, "Pairfind must restart to make the change of language.\nWould you Pairfind restart now?"},
     {23, "Restart?"},
@@ -129,7 +130,8 @@ constexpr MessageNumerote kMessages[] = {
     {434, "Envoyer"},
 };
 
-// The main window, its menus, its context menu and its file dialogs.
+// The main window, its menus, its context menu and its file dialogs, then
+// the other windows.
 // Naming rules are in Messages.h.
 constexpr TexteNomme kTextesFenetre[] = {
     {"TForm1", "Pairfind - Recherche de fichiers"},
@@ -208,6 +210,12 @@ constexpr TexteNomme kTextesFenetre[] = {
     {"AideAstuce1", "Aide / Astuce"},
     {"Misejour1", "Mise à jour"},
     {"AmliorerPairfind1", "Améliorer Pairfind"},
+    // After the version lines, when a newer version is found for a copy
+    // installed where its user cannot write.
+    {"Misejour1.LectureSeule",
+     "\n\nPairfind est installé dans un dossier protégé en écriture : la mise à jour ne peut "
+     "pas y être installée.\nInstallez la nouvelle version avec le gestionnaire de logiciels "
+     "de votre système."},
     {"Apropos1", "A propos"},
     // Context menu of the results list.
     {"Lefichier1", "Le fichier :"},
@@ -225,6 +233,24 @@ constexpr TexteNomme kTextesFenetre[] = {
     {"SaveDialog1", "Exporter la liste"},
     {"SaveDialog1.Filtre", "Comma-separated values (Pour tableur)|*.csv|HTML|*.html|INI|*.ini"},
     {"SaveDialog1.NomFichier", "Pairfind Liste"},
+    // About box.
+    {"TForm2", "A propos"},
+    {"TForm2.Label3", "Version : "},
+    {"TForm2.Label31", "Logiciel libre de recherche de fichiers dupliqués ou uniques."},
+    {"TForm2.Label1", "Web :"},
+    {"TForm2.Label2", "Contact :"},
+    {"TForm2.Button2", "Fermer"},
+    // Progress window.
+    {"TForm5", "Chargement"},
+    {"TForm5.Label1", "Chargement ..."},
+    // Feedback form.
+    {"TForm6", "Améliorer Pairfind"},
+    {"TForm6.Label2", "Nous sommes à votre écoute!"},
+    {"TForm6.Label1", "Vous avez découvert un bug, vous souhaitez proposer une amélioration, de "
+                      "nouvelles fonctionnalités?"},
+    {"TForm6.Label3", "N'hésitez pas à nous le faire savoir :"},
+    {"TForm6.Label4", "Votre adresse email (Optionnel) :"},
+    {"TForm6.Button1", "Envoyer"},
 };
 
 } // namespace

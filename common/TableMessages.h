@@ -17,6 +17,12 @@ class TableMessages {
 
     [[nodiscard]] std::size_t NombreMessages() const { return m_messages.size(); }
     [[nodiscard]] std::size_t NombreTextesFenetre() const { return m_textesFenetre.size(); }
+    [[nodiscard]] const std::unordered_map<int, std::string>& Messages() const {
+        return m_messages;
+    }
+    [[nodiscard]] const std::unordered_map<std::string, std::string>& TextesFenetre() const {
+        return m_textesFenetre;
+    }
 
     // The French table until RemplacerCourante is called.
     [[nodiscard]] static const TableMessages& Courante();

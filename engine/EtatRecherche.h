@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ArenaChemins.h"
+#include "engine/CriteresRecherche.h"
 #include "engine/TableauParBlocs.h"
 
 #include <atomic>
@@ -71,10 +72,11 @@ struct CGroupe {
 //   Fichiers); elements never move while a search runs;
 // - counters, indexes, Etape, Arret and the marks CFichier::Groupe and
 //   CDoublon::Etat are atomic;
-// - criteria, filters and Racines are written before the workers start and
-//   only read while they run; DossiersRecherches is written by the scanning
-//   worker and read once it has ended.
-struct EtatRecherche {
+// - the criteria (the CriteresRecherche base, assigned whole by
+//   DefinirCriteres) are written before the workers start and only read
+//   while they run; DossiersRecherches is written by the scanning worker and
+//   read once it has ended.
+struct EtatRecherche : CriteresRecherche {
     EtatRecherche() = default;
     EtatRecherche(const EtatRecherche&) = delete;
     EtatRecherche& operator=(const EtatRecherche&) = delete;
@@ -103,27 +105,13 @@ struct EtatRecherche {
         Fichiers.Vider();
         Chemins.Vider();
     }
+    void DefinirCriteres(const CriteresRecherche& criteres) {
+        static_cast<CriteresRecherche&>(*this) = criteres;
+    }
+    [[nodiscard]] const CriteresRecherche& Criteres() const { return *this; }
     [[nodiscard]] int32_t NombreGroupes() const { return static_cast<int32_t>(Groupes.Taille()); }
 
-    // --- criteria and filters ---
-    bool ModeDoublons = true;
-    bool MemeTaille = false;
-    bool MemeContenu = false;
-    bool LimiterComparaison = false;
-    bool MemeNom = false;
-    bool MemeExtension = false;
-    bool MemeDate = false;
-    int64_t BlocsMax = -1;
-    int64_t TailleMin = -1;
-    int64_t TailleMax = -1;
-    std::vector<std::string> Extensions;
-    bool FiltreInclusion = false;
-    bool InclureCaches = false;
-    // Entries "<absolute folder>/" or "<absolute folder>/*".
-    std::vector<std::string> Racines;
-    // Folders left out wherever the walk meets them, also below a selected
-    // ancestor: the protected folders when file protection is on.
-    std::vector<std::string> DossiersExclus;
+    // --- the folders the walk went through (scanning worker; read once it has ended) ---
     std::vector<std::string> DossiersRecherches;
 
     // --- stage, stop code, counters, indexes ---
@@ -151,11 +139,7 @@ struct EtatRecherche {
     // a relaunched worker resumes from it; the GUI shows it.
     std::atomic<int32_t> PositionProgression{0};
 
-    // --- command line (set by the window before a search) ---
+    // The run writes its list to a file and ends: the group headers are not
+    // shown and no box tells the error count.
     bool EnregistrementDemande = false;
-    bool JournalDemande = false;
-    std::string FichierEnregistrement;
-
-    // Program-wide: the folders file protection keeps out of a search.
-    std::vector<std::string> DossiersProteges;
 };

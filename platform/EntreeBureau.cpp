@@ -2,26 +2,15 @@
 
 #include "common/ReplierCasse.h"
 #include "common/Utf8.h"
+#include "platform/DossiersUtilisateur.h"
 #include "platform/Existence.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string DossierPersonnel() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') {
-        return home;
-    }
-    const passwd* utilisateur = ::getpwuid(::getuid());
-    return utilisateur != nullptr && utilisateur->pw_dir != nullptr ? utilisateur->pw_dir : "";
-}
 
 // The ASCII letters a French or English text needs for a file name.
 std::string_view SansAccent(char32_t code) {
@@ -129,12 +118,7 @@ std::string ContenuEntree(const std::string& commande, const std::string& execut
 } // namespace
 
 std::string DossierApplications() {
-    const char* donnees = std::getenv("XDG_DATA_HOME");
-    // A relative value is invalid and ignored, as the base-directory rules say.
-    if (donnees != nullptr && donnees[0] == '/') {
-        return std::string(donnees) + "/applications/";
-    }
-    return DossierPersonnel() + "/.local/share/applications/";
+    return DossierDonneesUtilisateur() + "/applications/";
 }
 
 std::string NomEntreeBureau(const std::string& commande) {

@@ -9,6 +9,7 @@ packages=(
     libcurl4-openssl-dev libssl-dev
     libgtest-dev
     xvfb xauth xfonts-base fonts-dejavu-core
+    librsvg2-bin desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

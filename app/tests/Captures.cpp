@@ -1,5 +1,6 @@
 // Screenshots of every view of the main window at a given size, for looking
 // at the layout: Captures <folder> <width> <height>. Run it under Xvfb.
+#include "ProgrammeTemporaire.h"
 #include "app/RadioGroup.h"
 #include "app/TForm1.h"
 #include "app/TForm2.h"
@@ -42,16 +43,17 @@ int main(int argc, char* argv[]) {
                                 .arg(taille.height()));
     };
     capturer(QStringLiteral("accueil"));
-    fenetre.RadioGroup2->DefinirItemIndex(2);
+    Trouver<RadioGroup>(fenetre, "RadioGroup2")->DefinirItemIndex(2);
     capturer(QStringLiteral("accueil-autre"));
-    fenetre.Button8Click();
+    fenetre.Accueil().Button8Click();
     capturer(QStringLiteral("dossiers"));
-    fenetre.Button1Click();
-    for (int attente = 0; attente < 200 && !fenetre.Nouvellerecherche1->isEnabled(); ++attente)
+    fenetre.PreparerRecherche(1);
+    for (int attente = 0;
+         attente < 200 && !Trouver<QAction>(fenetre, "Nouvellerecherche1")->isEnabled(); ++attente)
         QTest::qWait(50);
     capturer(QStringLiteral("rapport"));
     fenetre.Rsultats1Click();
-    fenetre.ListView1->expandAll();
+    Trouver<QTreeView>(fenetre, "ListView1")->expandAll();
     capturer(QStringLiteral("resultats"));
 
     TForm2 apropos(&fenetre, QStringLiteral("https://pairfind.example.org"),

@@ -51,11 +51,12 @@ QStringList Lignes(const QPlainTextEdit* memo) {
 }
 
 bool Terminee(const TForm1& fenetre) {
-    return fenetre.Button6->isEnabled() && fenetre.Button6->text() != Texte(10);
+    return Trouver<QPushButton>(fenetre, "Button6")->isEnabled() &&
+           Trouver<QPushButton>(fenetre, "Button6")->text() != Texte(10);
 }
 
 QString CelluleResume(const TForm1& fenetre, int ligne, int colonne) {
-    return fenetre.ListView2->topLevelItem(ligne)->text(colonne);
+    return Trouver<QTreeWidget>(fenetre, "ListView2")->topLevelItem(ligne)->text(colonne);
 }
 
 } // namespace
@@ -81,8 +82,8 @@ class RechercheFenetreTest : public QObject {
 };
 
 void Lancer(TForm1& fenetre) {
-    fenetre.Button8Click();
-    fenetre.Button1Click();
+    fenetre.Accueil().Button8Click();
+    fenetre.PreparerRecherche(1);
 }
 
 void RechercheFenetreTest::rechercheDeDoublonsJusquAuxResultats() {
@@ -90,12 +91,12 @@ void RechercheFenetreTest::rechercheDeDoublonsJusquAuxResultats() {
     const std::string donnees = CreerDonnees(programme, kDeuxCopies);
     auto fenetre = programme.Ouvrir({donnees});
     Lancer(*fenetre);
-    QVERIFY(fenetre->Panel1->isVisibleTo(fenetre.get()));
-    QVERIFY(fenetre->Rapport1->isEnabled());
-    QVERIFY(!fenetre->Nouvellerecherche1->isEnabled());
+    QVERIFY(Trouver<QWidget>(*fenetre, "Panel1")->isVisibleTo(fenetre.get()));
+    QVERIFY(Trouver<QAction>(*fenetre, "Rapport1")->isEnabled());
+    QVERIFY(!Trouver<QAction>(*fenetre, "Nouvellerecherche1")->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(Terminee(*fenetre), 20000);
 
-    const QStringList lignes = Lignes(fenetre->Memo1);
+    const QStringList lignes = Lignes(Trouver<QPlainTextEdit>(*fenetre, "Memo1"));
     QCOMPARE(lignes.value(0), Texte(30));
     QCOMPARE(lignes.value(1), Texte(32));
     QCOMPARE(lignes.value(2), QStringLiteral("   Le même contenu"));
@@ -114,30 +115,31 @@ void RechercheFenetreTest::rechercheDeDoublonsJusquAuxResultats() {
              QString::fromStdString(FormaterNombre(2, "### ### ##0")));
     QCOMPARE(CelluleResume(*fenetre, 2, 1),
              QString::fromStdString(FormaterNombre(1, "### ### ##0")));
-    QCOMPARE(fenetre->Label25->text(),
+    QCOMPARE(Trouver<QLabel>(*fenetre, "Label25")->text(),
              Texte(54) + QString::fromStdString(FormaterNombre(1, "### ### ###")));
-    QCOMPARE(fenetre->Button6->text(), fenetre->Rsultats1->text());
-    QVERIFY(fenetre->Rsultats1->isEnabled());
-    QVERIFY(fenetre->Button7->isEnabled());
-    QVERIFY(fenetre->Nouvellerecherche1->isEnabled());
-    QVERIFY(!fenetre->ProgressBar1->isVisibleTo(fenetre.get()));
+    QCOMPARE(Trouver<QPushButton>(*fenetre, "Button6")->text(),
+             Trouver<QAction>(*fenetre, "Rsultats1")->text());
+    QVERIFY(Trouver<QAction>(*fenetre, "Rsultats1")->isEnabled());
+    QVERIFY(Trouver<QPushButton>(*fenetre, "Button7")->isEnabled());
+    QVERIFY(Trouver<QAction>(*fenetre, "Nouvellerecherche1")->isEnabled());
+    QVERIFY(!Trouver<BarreProgression>(*fenetre, "ProgressBar1")->isVisibleTo(fenetre.get()));
 
-    fenetre->Button6->click();
-    QVERIFY(fenetre->Panel3->isVisibleTo(fenetre.get()));
-    QVERIFY(fenetre->Actions1->menuAction()->isVisible());
-    QAbstractItemModel* modele = fenetre->ListView1->model();
+    Trouver<QPushButton>(*fenetre, "Button6")->click();
+    QVERIFY(Trouver<QWidget>(*fenetre, "Panel3")->isVisibleTo(fenetre.get()));
+    QVERIFY(Trouver<QMenu>(*fenetre, "Actions1")->menuAction()->isVisible());
+    QAbstractItemModel* modele = Trouver<QTreeView>(*fenetre, "ListView1")->model();
     QTRY_COMPARE(modele->rowCount(), 1);
     const QModelIndex groupe = modele->index(0, 0);
     QCOMPARE(modele->rowCount(groupe), 2);
-    QTRY_VERIFY(fenetre->ListView1->isFirstColumnSpanned(0, QModelIndex()));
-    QVERIFY(fenetre->ListView1->isExpanded(groupe));
+    QTRY_VERIFY(Trouver<QTreeView>(*fenetre, "ListView1")->isFirstColumnSpanned(0, QModelIndex()));
+    QVERIFY(Trouver<QTreeView>(*fenetre, "ListView1")->isExpanded(groupe));
     QCOMPARE(groupe.data().toString(), Texte(322) + QStringLiteral("2") + Texte(323) +
                                            QString::fromStdString(FormaterTaille(14)));
 
-    fenetre->Nouvellerecherche1->trigger();
-    QVERIFY(fenetre->Panel10->isVisibleTo(fenetre.get()));
-    fenetre->Button7->click();
-    QVERIFY(fenetre->Panel3->isVisibleTo(fenetre.get()));
+    Trouver<QAction>(*fenetre, "Nouvellerecherche1")->trigger();
+    QVERIFY(Trouver<QWidget>(*fenetre, "Panel10")->isVisibleTo(fenetre.get()));
+    Trouver<QPushButton>(*fenetre, "Button7")->click();
+    QVERIFY(Trouver<QWidget>(*fenetre, "Panel3")->isVisibleTo(fenetre.get()));
     QCOMPARE(modele->rowCount(modele->index(0, 0)), 2);
 }
 
@@ -156,17 +158,17 @@ void RechercheFenetreTest::ligneDesCriteres() {
     ProgrammeTemporaire programme;
     const std::string donnees = CreerDonnees(programme, kDeuxCopies);
     auto fenetre = programme.Ouvrir({donnees});
-    fenetre->RadioGroup1->DefinirItemIndex(genre);
-    fenetre->RadioGroup2->DefinirItemIndex(type);
-    fenetre->CheckBox10->setChecked(false);
-    fenetre->CheckBox1->setChecked(false);
+    Trouver<RadioGroup>(*fenetre, "RadioGroup1")->DefinirItemIndex(genre);
+    Trouver<RadioGroup>(*fenetre, "RadioGroup2")->DefinirItemIndex(type);
+    Trouver<QCheckBox>(*fenetre, "CheckBox10")->setChecked(false);
+    Trouver<QCheckBox>(*fenetre, "CheckBox1")->setChecked(false);
     Lancer(*fenetre);
-    const QStringList lignes = Lignes(fenetre->Memo1);
+    const QStringList lignes = Lignes(Trouver<QPlainTextEdit>(*fenetre, "Memo1"));
     QCOMPARE(lignes.value(1), Texte(genre == 0 ? 32 : 36));
     QTEST(lignes.value(2), "criteres");
     QCOMPARE(lignes.value(3), QString());
-    QCOMPARE(fenetre->Etat().MemeNom, type == 1);
-    QCOMPARE(fenetre->Etat().MemeTaille, type != 1);
+    QCOMPARE(fenetre->Session().Etat().MemeNom, type == 1);
+    QCOMPARE(fenetre->Session().Etat().MemeTaille, type != 1);
     QTRY_VERIFY_WITH_TIMEOUT(Terminee(*fenetre), 20000);
     if (genre == 1)
         QCOMPARE(CelluleResume(*fenetre, 2, 1),
@@ -178,28 +180,30 @@ void RechercheFenetreTest::protectionSansFiltreExclutExecutables() {
     const std::string donnees = CreerDonnees(
         programme, {{"a.exe", "pareil"}, {"b.exe", "pareil"}, {"c.txt", "x"}, {"d.txt", "yz"}});
     auto fenetre = programme.Ouvrir({donnees});
-    fenetre->ShellLink1->Ajouter("/usr/*");
+    Trouver<SelectionDossiers>(*fenetre, "ShellLink1")->Ajouter("/usr/*");
     Lancer(*fenetre);
-    QVERIFY(fenetre->RadioButton2->isChecked());
-    QCOMPARE(fenetre->Etat().Extensions, (std::vector<std::string>{".dll", ".exe"}));
-    QVERIFY(!fenetre->Etat().FiltreInclusion);
-    QCOMPARE(fenetre->ShellLink1->Entrees(), std::vector<std::string>{donnees + "/*"});
-    QVERIFY(!fenetre->Etat().DossiersExclus.empty());
+    QVERIFY(Trouver<QRadioButton>(*fenetre, "RadioButton2")->isChecked());
+    QCOMPARE(fenetre->Session().Etat().Extensions, (std::vector<std::string>{".dll", ".exe"}));
+    QVERIFY(!fenetre->Session().Etat().FiltreInclusion);
+    QCOMPARE(Trouver<SelectionDossiers>(*fenetre, "ShellLink1")->Entrees(),
+             std::vector<std::string>{donnees + "/*"});
+    QVERIFY(!fenetre->Session().Etat().DossiersExclus.empty());
     QTRY_VERIFY_WITH_TIMEOUT(Terminee(*fenetre), 20000);
-    QCOMPARE(fenetre->Label25->text(), Texte(55));
-    QCOMPARE(fenetre->Button6->text(), fenetre->Nouvellerecherche1->text());
+    QCOMPARE(Trouver<QLabel>(*fenetre, "Label25")->text(), Texte(55));
+    QCOMPARE(Trouver<QPushButton>(*fenetre, "Button6")->text(),
+             Trouver<QAction>(*fenetre, "Nouvellerecherche1")->text());
 }
 
 void RechercheFenetreTest::protectionAvecInclusionNeFaitRien() {
     ProgrammeTemporaire programme;
     const std::string donnees = CreerDonnees(programme, kDeuxCopies);
     auto fenetre = programme.Ouvrir({donnees});
-    fenetre->CheckBox2->setChecked(true);
-    fenetre->Edit1->setText(QStringLiteral(".TXT .Doc"));
+    Trouver<QCheckBox>(*fenetre, "CheckBox2")->setChecked(true);
+    Trouver<QLineEdit>(*fenetre, "Edit1")->setText(QStringLiteral(".TXT .Doc"));
     Lancer(*fenetre);
-    QCOMPARE(fenetre->Etat().Extensions, (std::vector<std::string>{".txt", ".doc"}));
-    QVERIFY(fenetre->Etat().FiltreInclusion);
-    const QStringList lignes = Lignes(fenetre->Memo1);
+    QCOMPARE(fenetre->Session().Etat().Extensions, (std::vector<std::string>{".txt", ".doc"}));
+    QVERIFY(fenetre->Session().Etat().FiltreInclusion);
+    const QStringList lignes = Lignes(Trouver<QPlainTextEdit>(*fenetre, "Memo1"));
     QCOMPARE(lignes.value(3), Texte(34) + QStringLiteral(".TXT .Doc"));
     QCOMPARE(lignes.value(4), QString());
     QTRY_VERIFY_WITH_TIMEOUT(Terminee(*fenetre), 20000);
@@ -209,20 +213,20 @@ void RechercheFenetreTest::limiteDeComparaisonEtTailles() {
     ProgrammeTemporaire programme;
     const std::string donnees = CreerDonnees(programme, kDeuxCopies);
     auto fenetre = programme.Ouvrir({donnees});
-    fenetre->CheckBox1->setChecked(false);
-    fenetre->RadioGroup2->DefinirItemIndex(2);
-    fenetre->CheckBox6->setChecked(true);
-    fenetre->CheckBox7->setChecked(true);
-    fenetre->Edit3->setText(QStringLiteral("9"));
-    fenetre->CheckBox3->setChecked(true);
-    fenetre->Edit2->setText(QStringLiteral("0"));
-    fenetre->CheckBox12->setChecked(true);
-    fenetre->Edit5->clear();
+    Trouver<QCheckBox>(*fenetre, "CheckBox1")->setChecked(false);
+    Trouver<RadioGroup>(*fenetre, "RadioGroup2")->DefinirItemIndex(2);
+    Trouver<QCheckBox>(*fenetre, "CheckBox6")->setChecked(true);
+    Trouver<QCheckBox>(*fenetre, "CheckBox7")->setChecked(true);
+    Trouver<QLineEdit>(*fenetre, "Edit3")->setText(QStringLiteral("9"));
+    Trouver<QCheckBox>(*fenetre, "CheckBox3")->setChecked(true);
+    Trouver<QLineEdit>(*fenetre, "Edit2")->setText(QStringLiteral("0"));
+    Trouver<QCheckBox>(*fenetre, "CheckBox12")->setChecked(true);
+    Trouver<QLineEdit>(*fenetre, "Edit5")->clear();
     Lancer(*fenetre);
-    QCOMPARE(fenetre->Etat().BlocsMax, int64_t{9 * 1000 / 4096 + 1});
-    QCOMPARE(fenetre->Etat().TailleMin, int64_t{0});
-    QCOMPARE(fenetre->Etat().TailleMax, int64_t{-1});
-    const QStringList lignes = Lignes(fenetre->Memo1);
+    QCOMPARE(fenetre->Session().Etat().BlocsMax, int64_t{9 * 1000 / 4096 + 1});
+    QCOMPARE(fenetre->Session().Etat().TailleMin, int64_t{0});
+    QCOMPARE(fenetre->Session().Etat().TailleMax, int64_t{-1});
+    const QStringList lignes = Lignes(Trouver<QPlainTextEdit>(*fenetre, "Memo1"));
     QCOMPARE(lignes.value(2), QStringLiteral("   Le même contenu ET La même extension"));
     QCOMPARE(lignes.value(3), QStringLiteral("¤ Accélérer la recherche : comparer au maximum 9 Ko "
                                              "par fichier"));
@@ -231,12 +235,12 @@ void RechercheFenetreTest::limiteDeComparaisonEtTailles() {
     QCOMPARE(FichierIni(programme.Options()).LireTexte("Analyse", "Ko compare", ""), "9");
     QTRY_VERIFY_WITH_TIMEOUT(Terminee(*fenetre), 20000);
 
-    fenetre->Button6->click();
-    fenetre->Edit3->clear();
-    fenetre->Nouvellerecherche1->trigger();
+    Trouver<QPushButton>(*fenetre, "Button6")->click();
+    Trouver<QLineEdit>(*fenetre, "Edit3")->clear();
+    Trouver<QAction>(*fenetre, "Nouvellerecherche1")->trigger();
     Lancer(*fenetre);
-    QCOMPARE(fenetre->Etat().BlocsMax, int64_t{-1});
-    QVERIFY(!fenetre->Etat().LimiterComparaison);
+    QCOMPARE(fenetre->Session().Etat().BlocsMax, int64_t{-1});
+    QVERIFY(!fenetre->Session().Etat().LimiterComparaison);
     QTRY_VERIFY_WITH_TIMEOUT(Terminee(*fenetre), 20000);
 }
 
@@ -246,12 +250,13 @@ void RechercheFenetreTest::aucunResultat() {
     auto fenetre = programme.Ouvrir({donnees});
     Lancer(*fenetre);
     QTRY_VERIFY_WITH_TIMEOUT(Terminee(*fenetre), 20000);
-    QCOMPARE(fenetre->Label25->text(), Texte(55));
-    QCOMPARE(fenetre->Button6->text(), fenetre->Nouvellerecherche1->text());
-    QVERIFY(!fenetre->Rsultats1->isEnabled());
-    QVERIFY(!fenetre->Button7->isEnabled());
-    fenetre->Button6->click();
-    QVERIFY(fenetre->Panel2->isVisibleTo(fenetre.get()));
+    QCOMPARE(Trouver<QLabel>(*fenetre, "Label25")->text(), Texte(55));
+    QCOMPARE(Trouver<QPushButton>(*fenetre, "Button6")->text(),
+             Trouver<QAction>(*fenetre, "Nouvellerecherche1")->text());
+    QVERIFY(!Trouver<QAction>(*fenetre, "Rsultats1")->isEnabled());
+    QVERIFY(!Trouver<QPushButton>(*fenetre, "Button7")->isEnabled());
+    Trouver<QPushButton>(*fenetre, "Button6")->click();
+    QVERIFY(Trouver<QWidget>(*fenetre, "Panel2")->isVisibleTo(fenetre.get()));
     QVERIFY(programme.Messages().isEmpty());
 }
 
@@ -260,29 +265,29 @@ void RechercheFenetreTest::annulation() {
     const std::string donnees = CreerDonnees(programme, kDeuxCopies);
     auto fenetre = programme.Ouvrir({donnees});
     Lancer(*fenetre);
-    fenetre->Button6->click();
-    QVERIFY(!fenetre->Button6->isEnabled());
-    QCOMPARE(fenetre->Button6->text(), Texte(17));
-    QCOMPARE(fenetre->Etat().Arret.load(), ARRET_UTILISATEUR);
+    Trouver<QPushButton>(*fenetre, "Button6")->click();
+    QVERIFY(!Trouver<QPushButton>(*fenetre, "Button6")->isEnabled());
+    QCOMPARE(Trouver<QPushButton>(*fenetre, "Button6")->text(), Texte(17));
+    QCOMPARE(fenetre->Session().Etat().Arret.load(), ARRET_UTILISATEUR);
     QTRY_VERIFY_WITH_TIMEOUT(Terminee(*fenetre), 20000);
-    QVERIFY(Lignes(fenetre->Memo1).last().endsWith(Texte(16)));
+    QVERIFY(Lignes(Trouver<QPlainTextEdit>(*fenetre, "Memo1")).last().endsWith(Texte(16)));
     QVERIFY(programme.Messages().isEmpty());
 }
 
 void RechercheFenetreTest::aucunDossier() {
     ProgrammeTemporaire programme;
     auto fenetre = programme.Ouvrir();
-    fenetre->ShellLink1->Remplacer({});
+    Trouver<SelectionDossiers>(*fenetre, "ShellLink1")->Remplacer({});
     QSignalSpy fermee(fenetre.get(), &TForm1::Fermee);
     Lancer(*fenetre);
     QCOMPARE(programme.Messages(), QStringList{Texte(9)});
-    QVERIFY(fenetre->Panel2->isVisibleTo(fenetre.get()));
+    QVERIFY(Trouver<QWidget>(*fenetre, "Panel2")->isVisibleTo(fenetre.get()));
     QCOMPARE(fermee.count(), 0);
 
     ProgrammeTemporaire automatique;
     automatique.Ecrire(automatique.Dossiers(), "[Liste]\r\n");
     auto autre = automatique.Ouvrir({automatique.Dossier() + "liste.csv"});
-    autre->ShellLink1->Remplacer({});
+    Trouver<SelectionDossiers>(*autre, "ShellLink1")->Remplacer({});
     QSignalSpy autreFermee(autre.get(), &TForm1::Fermee);
     QVERIFY(autreFermee.wait(20000));
     QCOMPARE(automatique.Messages(), QStringList{Texte(9)});

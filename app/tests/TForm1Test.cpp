@@ -63,26 +63,31 @@ class TForm1Test : public QObject {
     void arbreMontreLesCachesSelonCheckBox4();
     void cocherUnDossierRemplitLaSelection();
     void ligneDeCommande();
+    void champsChiffresChargesSelonLeursRegles();
+    void contenuChargeCocheLaTaille();
+    void entreeActiveLeBoutonParDefaut();
 };
 
 void TForm1Test::ouvreSurLAccueilAvecLesMenusDeDepart() {
     ProgrammeTemporaire programme;
     auto fenetre = programme.Ouvrir();
-    QVERIFY(fenetre->Panel10->isVisibleTo(fenetre.get()));
-    for (QWidget* vue : {fenetre->Panel2, fenetre->Panel1, fenetre->Panel3})
+    QVERIFY(Trouver<QWidget>(*fenetre, "Panel10")->isVisibleTo(fenetre.get()));
+    for (QWidget* vue : {Trouver<QWidget>(*fenetre, "Panel2"), Trouver<QWidget>(*fenetre, "Panel1"),
+                         Trouver<QWidget>(*fenetre, "Panel3")})
         QVERIFY(!vue->isVisibleTo(fenetre.get()));
-    QVERIFY(!fenetre->Actions1->menuAction()->isVisible());
-    QVERIFY(!fenetre->Nouvellerecherche1->isEnabled());
-    QVERIFY(!fenetre->Rsultats1->isEnabled());
-    QVERIFY(!fenetre->Rapport1->isEnabled());
-    QVERIFY(!fenetre->Button7->isEnabled());
-    QVERIFY(fenetre->Importer1->isEnabled());
-    QVERIFY(!fenetre->Lesfichierscochs2->isEnabled());
-    QVERIFY(!fenetre->Laliste1->isEnabled());
-    QVERIFY(fenetre->Lang0->isChecked());
+    QVERIFY(!Trouver<QMenu>(*fenetre, "Actions1")->menuAction()->isVisible());
+    QVERIFY(!Trouver<QAction>(*fenetre, "Nouvellerecherche1")->isEnabled());
+    QVERIFY(!Trouver<QAction>(*fenetre, "Rsultats1")->isEnabled());
+    QVERIFY(!Trouver<QAction>(*fenetre, "Rapport1")->isEnabled());
+    QVERIFY(!Trouver<QPushButton>(*fenetre, "Button7")->isEnabled());
+    QVERIFY(Trouver<QAction>(*fenetre, "Importer1")->isEnabled());
+    QVERIFY(!Trouver<QAction>(*fenetre, "Lesfichierscochs2")->isEnabled());
+    QVERIFY(!Trouver<QAction>(*fenetre, "Laliste1")->isEnabled());
+    QVERIFY(Trouver<QAction>(*fenetre, "Lang0")->isChecked());
     QCOMPARE(fenetre->windowTitle(), QStringLiteral("Pairfind - Recherche de fichiers"));
     QCOMPARE(fenetre->minimumSize(), QSize(600, 508));
-    QCOMPARE(fenetre->Exporterlaliste1->text(), QStringLiteral("L'exporter (.csv | .html | .ini)"));
+    QCOMPARE(Trouver<QAction>(*fenetre, "Exporterlaliste1")->text(),
+             QStringLiteral("L'exporter (.csv | .html | .ini)"));
     QVERIFY(programme.Messages().isEmpty());
     for (const char* nom :
          {"CheckBox5", "Edit3", "ShellTree1", "ListView2", "Button6", "ListView1"})
@@ -92,26 +97,26 @@ void TForm1Test::ouvreSurLAccueilAvecLesMenusDeDepart() {
 void TForm1Test::sansOptionIniLesValeursParDefaut() {
     ProgrammeTemporaire programme;
     auto fenetre = programme.Ouvrir();
-    QCOMPARE(fenetre->RadioGroup1->ItemIndex(), 0);
-    QCOMPARE(fenetre->RadioGroup2->ItemIndex(), 0);
-    QVERIFY(!fenetre->GroupBox1->isVisibleTo(fenetre.get()));
-    fenetre->RadioGroup2->DefinirItemIndex(2);
-    QVERIFY(fenetre->GroupBox1->isVisibleTo(fenetre.get()));
-    QVERIFY(fenetre->CheckBox5->isChecked());
-    QVERIFY(fenetre->CheckBox10->isChecked());
-    QVERIFY(!fenetre->CheckBox6->isChecked());
-    QVERIFY(!fenetre->CheckBox7->isChecked());
-    QVERIFY(!fenetre->CheckBox7->isEnabled());
-    QVERIFY(fenetre->CheckBox1->isChecked());
-    QVERIFY(!fenetre->CheckBox4->isChecked());
-    QVERIFY(!fenetre->CheckBox3->isChecked());
-    QVERIFY(!fenetre->CheckBox12->isChecked());
-    QVERIFY(!fenetre->CheckBox2->isChecked());
-    QCOMPARE(fenetre->Edit3->text(), QStringLiteral("100"));
-    QCOMPARE(fenetre->Edit2->text(), QStringLiteral("1000"));
-    QCOMPARE(fenetre->Edit5->text(), QStringLiteral("10000"));
-    QVERIFY(fenetre->Corbeille->isChecked());
-    QVERIFY(!fenetre->SaveSelect->isChecked());
+    QCOMPARE(Trouver<RadioGroup>(*fenetre, "RadioGroup1")->ItemIndex(), 0);
+    QCOMPARE(Trouver<RadioGroup>(*fenetre, "RadioGroup2")->ItemIndex(), 0);
+    QVERIFY(!Trouver<QGroupBox>(*fenetre, "GroupBox1")->isVisibleTo(fenetre.get()));
+    Trouver<RadioGroup>(*fenetre, "RadioGroup2")->DefinirItemIndex(2);
+    QVERIFY(Trouver<QGroupBox>(*fenetre, "GroupBox1")->isVisibleTo(fenetre.get()));
+    QVERIFY(Trouver<QCheckBox>(*fenetre, "CheckBox5")->isChecked());
+    QVERIFY(Trouver<QCheckBox>(*fenetre, "CheckBox10")->isChecked());
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox6")->isChecked());
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox7")->isChecked());
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox7")->isEnabled());
+    QVERIFY(Trouver<QCheckBox>(*fenetre, "CheckBox1")->isChecked());
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox4")->isChecked());
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox3")->isChecked());
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox12")->isChecked());
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox2")->isChecked());
+    QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit3")->text(), QStringLiteral("100"));
+    QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit2")->text(), QStringLiteral("1000"));
+    QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit5")->text(), QStringLiteral("10000"));
+    QVERIFY(Trouver<QAction>(*fenetre, "Corbeille")->isChecked());
+    QVERIFY(!Trouver<QAction>(*fenetre, "SaveSelect")->isChecked());
     QVERIFY(!Existe(programme.Options()));
 }
 
@@ -138,12 +143,13 @@ void TForm1Test::indicesHorsBornes() {
                      "[Analyse]\r\nRechercheFichiersUniques=" + uniques.toStdString() +
                          "\r\nTypeRecherche=" + type.toStdString() + "\r\n");
     auto fenetre = programme.Ouvrir();
-    QTEST(fenetre->RadioGroup1->ItemIndex(), "indexGenre");
-    QTEST(fenetre->RadioGroup2->ItemIndex(), "indexType");
-    QCOMPARE(fenetre->GroupBox1->isVisibleTo(fenetre.get()),
-             fenetre->RadioGroup2->ItemIndex() == 2);
-    QCOMPARE(fenetre->CheckBox5->text(),
-             fenetre->RadioGroup1->ItemIndex() == 1 ? Texte(154) : Texte(124));
+    QTEST(Trouver<RadioGroup>(*fenetre, "RadioGroup1")->ItemIndex(), "indexGenre");
+    QTEST(Trouver<RadioGroup>(*fenetre, "RadioGroup2")->ItemIndex(), "indexType");
+    QCOMPARE(Trouver<QGroupBox>(*fenetre, "GroupBox1")->isVisibleTo(fenetre.get()),
+             Trouver<RadioGroup>(*fenetre, "RadioGroup2")->ItemIndex() == 2);
+    QCOMPARE(Trouver<QCheckBox>(*fenetre, "CheckBox5")->text(),
+             Trouver<RadioGroup>(*fenetre, "RadioGroup1")->ItemIndex() == 1 ? Texte(154)
+                                                                            : Texte(124));
 }
 
 void TForm1Test::protectionDecocheLesCaches() {
@@ -151,8 +157,8 @@ void TForm1Test::protectionDecocheLesCaches() {
     programme.Ecrire(programme.Options(), "[Filtre]\r\nProtéger les fichiers systèmes=1\r\n"
                                           "Inclure les fichiers et dossiers cachés=1\r\n");
     auto fenetre = programme.Ouvrir();
-    QVERIFY(!fenetre->CheckBox4->isChecked());
-    QVERIFY(!fenetre->CheckBox4->isEnabled());
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox4")->isChecked());
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox4")->isEnabled());
     fenetre->EnregistrerOptions();
     QCOMPARE(Lire(programme.Options(), "Filtre", "Inclure les fichiers et dossiers cachés"), "0");
 }
@@ -161,93 +167,93 @@ void TForm1Test::accelerationSansContenuEstOubliee() {
     ProgrammeTemporaire programme;
     programme.Ecrire(programme.Options(), "[Analyse]\r\nAccelerer=1\r\nContenu=0\r\n");
     auto fenetre = programme.Ouvrir();
-    QVERIFY(!fenetre->CheckBox7->isChecked());
-    QVERIFY(!fenetre->CheckBox7->isEnabled());
-    QVERIFY(!fenetre->Edit3->isEnabled());
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox7")->isChecked());
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox7")->isEnabled());
+    QVERIFY(!Trouver<QLineEdit>(*fenetre, "Edit3")->isEnabled());
     fenetre->EnregistrerOptions();
     QCOMPARE(Lire(programme.Options(), "Analyse", "Accelerer"), "0");
 
     programme.Ecrire(programme.Options(), "[Analyse]\r\nAccelerer=1\r\nContenu=1\r\n");
     auto autre = programme.Ouvrir();
-    QVERIFY(autre->CheckBox7->isChecked());
-    QVERIFY(autre->Edit3->isEnabled());
-    QVERIFY(autre->CheckBox5->isChecked());
-    QVERIFY(!autre->CheckBox5->isEnabled());
+    QVERIFY(Trouver<QCheckBox>(*autre, "CheckBox7")->isChecked());
+    QVERIFY(Trouver<QLineEdit>(*autre, "Edit3")->isEnabled());
+    QVERIFY(Trouver<QCheckBox>(*autre, "CheckBox5")->isChecked());
+    QVERIFY(!Trouver<QCheckBox>(*autre, "CheckBox5")->isEnabled());
 }
 
 void TForm1Test::allerRetourDesModesDExtension() {
     ProgrammeTemporaire programme;
     auto fenetre = programme.Ouvrir();
-    fenetre->CheckBox2->setChecked(true);
-    fenetre->Edit1->setText(QStringLiteral(".jpg .png"));
-    fenetre->RadioButton2->click();
+    Trouver<QCheckBox>(*fenetre, "CheckBox2")->setChecked(true);
+    Trouver<QLineEdit>(*fenetre, "Edit1")->setText(QStringLiteral(".jpg .png"));
+    Trouver<QRadioButton>(*fenetre, "RadioButton2")->click();
     QCOMPARE(Lire(programme.Options(), "Filtre", "Liste Extensions Incluses"), ".jpg .png");
-    QCOMPARE(fenetre->Edit1->text(), QStringLiteral(".jpg .png"));
-    fenetre->Edit1->setText(QStringLiteral(".tmp"));
-    fenetre->RadioButton1->click();
+    QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit1")->text(), QStringLiteral(".jpg .png"));
+    Trouver<QLineEdit>(*fenetre, "Edit1")->setText(QStringLiteral(".tmp"));
+    Trouver<QRadioButton>(*fenetre, "RadioButton1")->click();
     QCOMPARE(Lire(programme.Options(), "Filtre", "Liste Extensions Excluses"), ".tmp");
-    QCOMPARE(fenetre->Edit1->text(), QStringLiteral(".jpg .png"));
-    fenetre->RadioButton2->click();
-    QCOMPARE(fenetre->Edit1->text(), QStringLiteral(".tmp"));
+    QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit1")->text(), QStringLiteral(".jpg .png"));
+    Trouver<QRadioButton>(*fenetre, "RadioButton2")->click();
+    QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit1")->text(), QStringLiteral(".tmp"));
 
     fenetre->EnregistrerOptions();
     auto relu = programme.Ouvrir();
-    QVERIFY(relu->RadioButton2->isChecked());
-    QCOMPARE(relu->Edit1->text(), QStringLiteral(".tmp"));
-    relu->RadioButton1->click();
-    QCOMPARE(relu->Edit1->text(), QStringLiteral(".jpg .png"));
+    QVERIFY(Trouver<QRadioButton>(*relu, "RadioButton2")->isChecked());
+    QCOMPARE(Trouver<QLineEdit>(*relu, "Edit1")->text(), QStringLiteral(".tmp"));
+    Trouver<QRadioButton>(*relu, "RadioButton1")->click();
+    QCOMPARE(Trouver<QLineEdit>(*relu, "Edit1")->text(), QStringLiteral(".jpg .png"));
 }
 
 void TForm1Test::modeExclusionJamaisEnregistreGardeLeTexte() {
     ProgrammeTemporaire programme;
     auto fenetre = programme.Ouvrir();
-    fenetre->Edit1->setText(QStringLiteral(".doc"));
-    fenetre->RadioButton2->click();
-    QCOMPARE(fenetre->Edit1->text(), QStringLiteral(".doc"));
+    Trouver<QLineEdit>(*fenetre, "Edit1")->setText(QStringLiteral(".doc"));
+    Trouver<QRadioButton>(*fenetre, "RadioButton2")->click();
+    QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit1")->text(), QStringLiteral(".doc"));
 }
 
 void TForm1Test::allerRetourDeTousLesReglages() {
     ProgrammeTemporaire programme;
     {
         auto fenetre = programme.Ouvrir();
-        fenetre->CheckBox1->setChecked(false);
-        fenetre->CheckBox4->setChecked(true);
-        fenetre->CheckBox2->setChecked(true);
-        fenetre->CheckBox3->setChecked(true);
-        fenetre->Edit2->setText(QStringLiteral("5"));
-        fenetre->CheckBox12->setChecked(true);
-        fenetre->Edit5->setText(QStringLiteral("123456789"));
-        fenetre->RadioGroup1->DefinirItemIndex(1);
-        fenetre->RadioGroup2->DefinirItemIndex(2);
-        fenetre->CheckBox6->setChecked(true);
-        fenetre->CheckBox7->setChecked(true);
-        fenetre->Edit3->setText(QStringLiteral("42"));
-        fenetre->CheckBox8->setChecked(true);
-        fenetre->CheckBox10->setChecked(false);
-        fenetre->CheckBox11->setChecked(true);
-        fenetre->Corbeille->setChecked(false);
+        Trouver<QCheckBox>(*fenetre, "CheckBox1")->setChecked(false);
+        Trouver<QCheckBox>(*fenetre, "CheckBox4")->setChecked(true);
+        Trouver<QCheckBox>(*fenetre, "CheckBox2")->setChecked(true);
+        Trouver<QCheckBox>(*fenetre, "CheckBox3")->setChecked(true);
+        Trouver<QLineEdit>(*fenetre, "Edit2")->setText(QStringLiteral("5"));
+        Trouver<QCheckBox>(*fenetre, "CheckBox12")->setChecked(true);
+        Trouver<QLineEdit>(*fenetre, "Edit5")->setText(QStringLiteral("123456789"));
+        Trouver<RadioGroup>(*fenetre, "RadioGroup1")->DefinirItemIndex(1);
+        Trouver<RadioGroup>(*fenetre, "RadioGroup2")->DefinirItemIndex(2);
+        Trouver<QCheckBox>(*fenetre, "CheckBox6")->setChecked(true);
+        Trouver<QCheckBox>(*fenetre, "CheckBox7")->setChecked(true);
+        Trouver<QLineEdit>(*fenetre, "Edit3")->setText(QStringLiteral("42"));
+        Trouver<QCheckBox>(*fenetre, "CheckBox8")->setChecked(true);
+        Trouver<QCheckBox>(*fenetre, "CheckBox10")->setChecked(false);
+        Trouver<QCheckBox>(*fenetre, "CheckBox11")->setChecked(true);
+        Trouver<QAction>(*fenetre, "Corbeille")->setChecked(false);
         fenetre->EnregistrerOptions();
     }
     auto fenetre = programme.Ouvrir();
-    QVERIFY(!fenetre->CheckBox1->isChecked());
-    QVERIFY(fenetre->CheckBox4->isChecked());
-    QVERIFY(fenetre->CheckBox2->isChecked());
-    QVERIFY(fenetre->Edit1->isEnabled());
-    QVERIFY(fenetre->CheckBox3->isChecked());
-    QVERIFY(fenetre->Edit2->isEnabled());
-    QCOMPARE(fenetre->Edit2->text(), QStringLiteral("5"));
-    QVERIFY(fenetre->CheckBox12->isChecked());
-    QCOMPARE(fenetre->Edit5->text(), QStringLiteral("123456789"));
-    QCOMPARE(fenetre->RadioGroup1->ItemIndex(), 1);
-    QCOMPARE(fenetre->RadioGroup2->ItemIndex(), 2);
-    QVERIFY(fenetre->CheckBox6->isChecked());
-    QVERIFY(fenetre->CheckBox7->isChecked());
-    QVERIFY(fenetre->Edit3->isEnabled());
-    QCOMPARE(fenetre->Edit3->text(), QStringLiteral("42"));
-    QVERIFY(fenetre->CheckBox8->isChecked());
-    QVERIFY(!fenetre->CheckBox10->isChecked());
-    QVERIFY(fenetre->CheckBox11->isChecked());
-    QVERIFY(!fenetre->Corbeille->isChecked());
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox1")->isChecked());
+    QVERIFY(Trouver<QCheckBox>(*fenetre, "CheckBox4")->isChecked());
+    QVERIFY(Trouver<QCheckBox>(*fenetre, "CheckBox2")->isChecked());
+    QVERIFY(Trouver<QLineEdit>(*fenetre, "Edit1")->isEnabled());
+    QVERIFY(Trouver<QCheckBox>(*fenetre, "CheckBox3")->isChecked());
+    QVERIFY(Trouver<QLineEdit>(*fenetre, "Edit2")->isEnabled());
+    QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit2")->text(), QStringLiteral("5"));
+    QVERIFY(Trouver<QCheckBox>(*fenetre, "CheckBox12")->isChecked());
+    QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit5")->text(), QStringLiteral("123456789"));
+    QCOMPARE(Trouver<RadioGroup>(*fenetre, "RadioGroup1")->ItemIndex(), 1);
+    QCOMPARE(Trouver<RadioGroup>(*fenetre, "RadioGroup2")->ItemIndex(), 2);
+    QVERIFY(Trouver<QCheckBox>(*fenetre, "CheckBox6")->isChecked());
+    QVERIFY(Trouver<QCheckBox>(*fenetre, "CheckBox7")->isChecked());
+    QVERIFY(Trouver<QLineEdit>(*fenetre, "Edit3")->isEnabled());
+    QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit3")->text(), QStringLiteral("42"));
+    QVERIFY(Trouver<QCheckBox>(*fenetre, "CheckBox8")->isChecked());
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox10")->isChecked());
+    QVERIFY(Trouver<QCheckBox>(*fenetre, "CheckBox11")->isChecked());
+    QVERIFY(!Trouver<QAction>(*fenetre, "Corbeille")->isChecked());
 
     const std::vector<std::string> attendues = {"Protéger les fichiers systèmes",
                                                 "Inclure les fichiers et dossiers cachés",
@@ -278,14 +284,15 @@ void TForm1Test::saveSelectEffaceEtRecreeDossierIni() {
     QVERIFY(QDir().mkpath(QString::fromStdString(dossier)));
     programme.Ecrire(programme.Dossiers(), "[Liste]\r\n" + dossier + "/*=\r\n");
     auto fenetre = programme.Ouvrir();
-    QVERIFY(fenetre->SaveSelect->isChecked());
-    QCOMPARE(fenetre->ShellLink1->Entrees(), std::vector<std::string>{dossier + "/*"});
+    QVERIFY(Trouver<QAction>(*fenetre, "SaveSelect")->isChecked());
+    QCOMPARE(Trouver<SelectionDossiers>(*fenetre, "ShellLink1")->Entrees(),
+             std::vector<std::string>{dossier + "/*"});
 
-    fenetre->SaveSelect->trigger();
+    Trouver<QAction>(*fenetre, "SaveSelect")->trigger();
     QVERIFY(!Existe(programme.Dossiers()));
-    fenetre->SaveSelect->trigger();
+    Trouver<QAction>(*fenetre, "SaveSelect")->trigger();
     QVERIFY(!Existe(programme.Dossiers()));
-    fenetre->ShellLink1->Ajouter(programme.Dossier() + "*");
+    Trouver<SelectionDossiers>(*fenetre, "ShellLink1")->Ajouter(programme.Dossier() + "*");
     fenetre->EnregistrerOptions();
     QCOMPARE(FichierIni(programme.Dossiers()).LireCles("Liste"),
              (std::vector<std::string>{dossier + "/*", programme.Dossier() + "*"}));
@@ -296,7 +303,7 @@ void TForm1Test::dossiersRetenusDisparusDonnentLeProfil() {
     programme.Ecrire(programme.Dossiers(),
                      "[Liste]\r\n/nulle/part/*=\r\n" + programme.Dossier() + "parti/*=\r\n");
     auto fenetre = programme.Ouvrir();
-    QCOMPARE(fenetre->ShellLink1->Entrees(),
+    QCOMPARE(Trouver<SelectionDossiers>(*fenetre, "ShellLink1")->Entrees(),
              std::vector<std::string>{
                  SelectionDossiers::EntreeAvecSousDossiers(QDir::homePath().toStdString())});
 }
@@ -309,7 +316,8 @@ void TForm1Test::dossierEnLigneDeCommandeRemplaceLesRetenus() {
     QVERIFY(QDir().mkpath(QString::fromStdString(donne)));
     programme.Ecrire(programme.Dossiers(), "[Liste]\r\n" + retenu + "/*=\r\n");
     auto fenetre = programme.Ouvrir({donne});
-    QCOMPARE(fenetre->ShellLink1->Entrees(), std::vector<std::string>{donne + "/*"});
+    QCOMPARE(Trouver<SelectionDossiers>(*fenetre, "ShellLink1")->Entrees(),
+             std::vector<std::string>{donne + "/*"});
     fenetre->close();
     QCOMPARE(FichierIni(programme.Dossiers()).LireCles("Liste"),
              std::vector<std::string>{donne + "/*"});
@@ -343,84 +351,91 @@ void TForm1Test::validationDeSuivant() {
     QFETCH(bool, passe);
     ProgrammeTemporaire programme;
     auto fenetre = programme.Ouvrir();
-    fenetre->RadioGroup2->DefinirItemIndex(type);
-    fenetre->CheckBox6->setChecked(false);
-    fenetre->CheckBox5->setChecked(taille);
-    fenetre->CheckBox6->setChecked(contenu);
-    fenetre->CheckBox8->setChecked(nom);
-    fenetre->CheckBox10->setChecked(extension);
-    fenetre->CheckBox11->setChecked(date);
-    QTest::mouseClick(fenetre->Button8, Qt::LeftButton);
-    QCOMPARE(fenetre->Panel2->isVisibleTo(fenetre.get()), passe);
-    QCOMPARE(fenetre->Panel10->isVisibleTo(fenetre.get()), !passe);
+    Trouver<RadioGroup>(*fenetre, "RadioGroup2")->DefinirItemIndex(type);
+    Trouver<QCheckBox>(*fenetre, "CheckBox6")->setChecked(false);
+    Trouver<QCheckBox>(*fenetre, "CheckBox5")->setChecked(taille);
+    Trouver<QCheckBox>(*fenetre, "CheckBox6")->setChecked(contenu);
+    Trouver<QCheckBox>(*fenetre, "CheckBox8")->setChecked(nom);
+    Trouver<QCheckBox>(*fenetre, "CheckBox10")->setChecked(extension);
+    Trouver<QCheckBox>(*fenetre, "CheckBox11")->setChecked(date);
+    QTest::mouseClick(Trouver<QPushButton>(*fenetre, "Button8"), Qt::LeftButton);
+    QCOMPARE(Trouver<QWidget>(*fenetre, "Panel2")->isVisibleTo(fenetre.get()), passe);
+    QCOMPARE(Trouver<QWidget>(*fenetre, "Panel10")->isVisibleTo(fenetre.get()), !passe);
     QCOMPARE(programme.Messages(), passe ? QStringList() : QStringList{Texte(6)});
 }
 
 void TForm1Test::legendesDuGenreDeRecherche() {
     ProgrammeTemporaire programme;
     auto fenetre = programme.Ouvrir();
-    QCOMPARE(fenetre->RadioGroup2->Item(0)->text(), QStringLiteral("Le même contenu (Recommandé)"));
-    fenetre->RadioGroup1->Item(1)->click();
-    QCOMPARE(fenetre->RadioGroup2->Item(0)->text(), Texte(150));
-    QCOMPARE(fenetre->RadioGroup2->Item(1)->text(), Texte(151));
-    QCOMPARE(fenetre->GroupBox1->title(), Texte(153));
-    QCOMPARE(fenetre->CheckBox5->text(), Texte(154));
-    QCOMPARE(fenetre->CheckBox6->text(), Texte(155));
-    QCOMPARE(fenetre->CheckBox8->text(), Texte(156));
-    QCOMPARE(fenetre->CheckBox10->text(), Texte(157));
-    QCOMPARE(fenetre->CheckBox11->text(), Texte(158));
-    QCOMPARE(fenetre->RadioGroup2->Item(2)->text(), QStringLiteral("Autre"));
-    fenetre->RadioGroup1->Item(0)->click();
-    QCOMPARE(fenetre->RadioGroup2->Item(0)->text(), QStringLiteral("Même contenu (Recommandé)"));
-    QCOMPARE(fenetre->CheckBox11->text(), Texte(128));
-    QCOMPARE(fenetre->CheckBox7->text(),
+    QCOMPARE(Trouver<RadioGroup>(*fenetre, "RadioGroup2")->Item(0)->text(),
+             QStringLiteral("Le même contenu (Recommandé)"));
+    Trouver<RadioGroup>(*fenetre, "RadioGroup1")->Item(1)->click();
+    QCOMPARE(Trouver<RadioGroup>(*fenetre, "RadioGroup2")->Item(0)->text(), Texte(150));
+    QCOMPARE(Trouver<RadioGroup>(*fenetre, "RadioGroup2")->Item(1)->text(), Texte(151));
+    QCOMPARE(Trouver<QGroupBox>(*fenetre, "GroupBox1")->title(), Texte(153));
+    QCOMPARE(Trouver<QCheckBox>(*fenetre, "CheckBox5")->text(), Texte(154));
+    QCOMPARE(Trouver<QCheckBox>(*fenetre, "CheckBox6")->text(), Texte(155));
+    QCOMPARE(Trouver<QCheckBox>(*fenetre, "CheckBox8")->text(), Texte(156));
+    QCOMPARE(Trouver<QCheckBox>(*fenetre, "CheckBox10")->text(), Texte(157));
+    QCOMPARE(Trouver<QCheckBox>(*fenetre, "CheckBox11")->text(), Texte(158));
+    QCOMPARE(Trouver<RadioGroup>(*fenetre, "RadioGroup2")->Item(2)->text(),
+             QStringLiteral("Autre"));
+    Trouver<RadioGroup>(*fenetre, "RadioGroup1")->Item(0)->click();
+    QCOMPARE(Trouver<RadioGroup>(*fenetre, "RadioGroup2")->Item(0)->text(),
+             QStringLiteral("Même contenu (Recommandé)"));
+    QCOMPARE(Trouver<QCheckBox>(*fenetre, "CheckBox11")->text(), Texte(128));
+    QCOMPARE(Trouver<QCheckBox>(*fenetre, "CheckBox7")->text(),
              QStringLiteral("Accélérer la recherche : comparer au maximum"));
 }
 
 void TForm1Test::reglesDesCasesACocher() {
     ProgrammeTemporaire programme;
     auto fenetre = programme.Ouvrir();
-    fenetre->CheckBox6->setChecked(true);
-    fenetre->CheckBox7->setChecked(true);
-    QVERIFY(fenetre->Edit3->isEnabled());
-    QVERIFY(fenetre->Label14->isEnabled());
-    fenetre->CheckBox6->setChecked(false);
-    QVERIFY(!fenetre->CheckBox7->isChecked());
-    QVERIFY(!fenetre->CheckBox7->isEnabled());
-    QVERIFY(!fenetre->Edit3->isEnabled());
-    QVERIFY(!fenetre->Label14->isEnabled());
-    QVERIFY(fenetre->CheckBox5->isEnabled());
+    Trouver<QCheckBox>(*fenetre, "CheckBox6")->setChecked(true);
+    Trouver<QCheckBox>(*fenetre, "CheckBox7")->setChecked(true);
+    QVERIFY(Trouver<QLineEdit>(*fenetre, "Edit3")->isEnabled());
+    QVERIFY(Trouver<QLabel>(*fenetre, "Label14")->isEnabled());
+    Trouver<QCheckBox>(*fenetre, "CheckBox6")->setChecked(false);
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox7")->isChecked());
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox7")->isEnabled());
+    QVERIFY(!Trouver<QLineEdit>(*fenetre, "Edit3")->isEnabled());
+    QVERIFY(!Trouver<QLabel>(*fenetre, "Label14")->isEnabled());
+    QVERIFY(Trouver<QCheckBox>(*fenetre, "CheckBox5")->isEnabled());
 
-    fenetre->CheckBox1->setChecked(false);
-    fenetre->CheckBox4->setChecked(true);
-    fenetre->CheckBox1->setChecked(true);
-    QVERIFY(!fenetre->CheckBox4->isChecked());
-    QVERIFY(!fenetre->CheckBox4->isEnabled());
-    fenetre->CheckBox1->setChecked(false);
-    QVERIFY(fenetre->CheckBox4->isEnabled());
+    Trouver<QCheckBox>(*fenetre, "CheckBox1")->setChecked(false);
+    Trouver<QCheckBox>(*fenetre, "CheckBox4")->setChecked(true);
+    Trouver<QCheckBox>(*fenetre, "CheckBox1")->setChecked(true);
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox4")->isChecked());
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox4")->isEnabled());
+    Trouver<QCheckBox>(*fenetre, "CheckBox1")->setChecked(false);
+    QVERIFY(Trouver<QCheckBox>(*fenetre, "CheckBox4")->isEnabled());
 
     for (auto [caseFiltre, zone, unite] :
-         {std::tuple{fenetre->CheckBox3, fenetre->Edit2, fenetre->Label4},
-          std::tuple{fenetre->CheckBox12, fenetre->Edit5, fenetre->Label15}}) {
+         {std::tuple{Trouver<QCheckBox>(*fenetre, "CheckBox3"),
+                     Trouver<QLineEdit>(*fenetre, "Edit2"), Trouver<QLabel>(*fenetre, "Label4")},
+          std::tuple{Trouver<QCheckBox>(*fenetre, "CheckBox12"),
+                     Trouver<QLineEdit>(*fenetre, "Edit5"),
+                     Trouver<QLabel>(*fenetre, "Label15")}}) {
         caseFiltre->setChecked(true);
         QVERIFY(zone->isEnabled() && unite->isEnabled());
         caseFiltre->setChecked(false);
         QVERIFY(!zone->isEnabled() && !unite->isEnabled());
     }
-    fenetre->CheckBox2->setChecked(true);
-    for (QWidget* controle :
-         std::initializer_list<QWidget*>{fenetre->GroupBox2, fenetre->Edit1, fenetre->RadioButton1,
-                                         fenetre->RadioButton2, fenetre->Label1})
+    Trouver<QCheckBox>(*fenetre, "CheckBox2")->setChecked(true);
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             Trouver<QGroupBox>(*fenetre, "GroupBox2"), Trouver<QLineEdit>(*fenetre, "Edit1"),
+             Trouver<QRadioButton>(*fenetre, "RadioButton1"),
+             Trouver<QRadioButton>(*fenetre, "RadioButton2"), Trouver<QLabel>(*fenetre, "Label1")})
         QVERIFY(controle->isEnabled());
-    fenetre->CheckBox2->setChecked(false);
-    QVERIFY(!fenetre->Edit1->isEnabled());
+    Trouver<QCheckBox>(*fenetre, "CheckBox2")->setChecked(false);
+    QVERIFY(!Trouver<QLineEdit>(*fenetre, "Edit1")->isEnabled());
 
-    fenetre->CheckBox3->setChecked(true);
-    fenetre->Edit2->clear();
-    QTest::keyClicks(fenetre->Edit2, QStringLiteral("12ab34567890"));
-    QCOMPARE(fenetre->Edit2->text(), QStringLiteral("123456789"));
+    Trouver<QCheckBox>(*fenetre, "CheckBox3")->setChecked(true);
+    Trouver<QLineEdit>(*fenetre, "Edit2")->clear();
+    QTest::keyClicks(Trouver<QLineEdit>(*fenetre, "Edit2"), QStringLiteral("12ab34567890"));
+    QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit2")->text(), QStringLiteral("123456789"));
 
-    fenetre->SpeedButton1->click();
+    Trouver<QToolButton>(*fenetre, "SpeedButton1")->click();
     QCOMPARE(programme.Messages(), QStringList{Texte(18)});
 }
 
@@ -428,29 +443,31 @@ void TForm1Test::navigation() {
     ProgrammeTemporaire programme;
     auto fenetre = programme.Ouvrir();
     const auto visible = [&](QWidget* vue) {
-        for (QWidget* autre : {fenetre->Panel10, fenetre->Panel2, fenetre->Panel1, fenetre->Panel3})
+        for (QWidget* autre :
+             {Trouver<QWidget>(*fenetre, "Panel10"), Trouver<QWidget>(*fenetre, "Panel2"),
+              Trouver<QWidget>(*fenetre, "Panel1"), Trouver<QWidget>(*fenetre, "Panel3")})
             if (autre->isVisibleTo(fenetre.get()) != (autre == vue))
                 return false;
         return true;
     };
-    fenetre->Button8->click();
-    QVERIFY(visible(fenetre->Panel2));
-    fenetre->Button4->click();
-    QVERIFY(visible(fenetre->Panel10));
+    Trouver<QPushButton>(*fenetre, "Button8")->click();
+    QVERIFY(visible(Trouver<QWidget>(*fenetre, "Panel2")));
+    Trouver<QPushButton>(*fenetre, "Button4")->click();
+    QVERIFY(visible(Trouver<QWidget>(*fenetre, "Panel10")));
     fenetre->Rsultats1Click();
-    QVERIFY(visible(fenetre->Panel3));
-    QVERIFY(fenetre->Actions1->menuAction()->isVisible());
+    QVERIFY(visible(Trouver<QWidget>(*fenetre, "Panel3")));
+    QVERIFY(Trouver<QMenu>(*fenetre, "Actions1")->menuAction()->isVisible());
     fenetre->Rapport1Click();
-    QVERIFY(visible(fenetre->Panel1));
-    QVERIFY(!fenetre->Actions1->menuAction()->isVisible());
+    QVERIFY(visible(Trouver<QWidget>(*fenetre, "Panel1")));
+    QVERIFY(!Trouver<QMenu>(*fenetre, "Actions1")->menuAction()->isVisible());
     fenetre->Rsultats1Click();
     fenetre->Nouvellerecherche1Click();
-    QVERIFY(visible(fenetre->Panel10));
-    QVERIFY(!fenetre->Actions1->menuAction()->isVisible());
+    QVERIFY(visible(Trouver<QWidget>(*fenetre, "Panel10")));
+    QVERIFY(!Trouver<QMenu>(*fenetre, "Actions1")->menuAction()->isVisible());
 
     QSignalSpy fermee(fenetre.get(), &TForm1::Fermee);
     fenetre->show();
-    fenetre->Quitter1->trigger();
+    Trouver<QAction>(*fenetre, "Quitter1")->trigger();
     QCOMPARE(fermee.count(), 1);
     QVERIFY(!fenetre->isVisible());
     QVERIFY(Existe(programme.Options()));
@@ -473,30 +490,32 @@ void TForm1Test::centrerAccueil() {
     const QWidget* zone = fenetre->centralWidget();
     const int largeur = zone->width();
     const int hauteur = zone->height();
-    QCOMPARE(fenetre->Panel10->x(), (largeur - 586) / 2);
+    QCOMPARE(Trouver<QWidget>(*fenetre, "Panel10")->x(), (largeur - 586) / 2);
     if (hauteur - 454 >= 62) {
         const int hautLogo = (hauteur - 454 - 62) / 3;
-        QCOMPARE(fenetre->Image1->pos(), QPoint(largeur / 2 - 586 / 2 - 2, hautLogo));
-        QCOMPARE(fenetre->Panel10->y(), hautLogo + 62);
-        QVERIFY(fenetre->Image1->isVisible());
+        QCOMPARE(Trouver<QLabel>(*fenetre, "Image1")->pos(),
+                 QPoint(largeur / 2 - 586 / 2 - 2, hautLogo));
+        QCOMPARE(Trouver<QWidget>(*fenetre, "Panel10")->y(), hautLogo + 62);
+        QVERIFY(Trouver<QLabel>(*fenetre, "Image1")->isVisible());
     } else {
-        QCOMPARE(fenetre->Panel10->y(), (hauteur - 454) / 2);
-        QVERIFY(!fenetre->Image1->isVisible());
+        QCOMPARE(Trouver<QWidget>(*fenetre, "Panel10")->y(), (hauteur - 454) / 2);
+        QVERIFY(!Trouver<QLabel>(*fenetre, "Image1")->isVisible());
     }
-    fenetre->Button8->click();
-    QVERIFY(!fenetre->Image1->isVisible());
-    QCOMPARE(fenetre->Panel2->size(), zone->size());
+    Trouver<QPushButton>(*fenetre, "Button8")->click();
+    QVERIFY(!Trouver<QLabel>(*fenetre, "Image1")->isVisible());
+    QCOMPARE(Trouver<QWidget>(*fenetre, "Panel2")->size(), zone->size());
 }
 
 void TForm1Test::arbreMasqueLesDossiersProteges() {
     ProgrammeTemporaire programme;
     auto fenetre = programme.Ouvrir();
-    auto* modele = qobject_cast<ModeleArbreDossiers*>(fenetre->ShellTree1->model());
-    QVERIFY(fenetre->CheckBox1->isChecked());
+    auto* modele =
+        qobject_cast<ModeleArbreDossiers*>(Trouver<QTreeView>(*fenetre, "ShellTree1")->model());
+    QVERIFY(Trouver<QCheckBox>(*fenetre, "CheckBox1")->isChecked());
     QTRY_VERIFY(modele->IndexDe(QStringLiteral("/tmp")).isValid());
     QVERIFY(!modele->IndexDe(QStringLiteral("/usr")).isValid());
     QVERIFY(!modele->IndexDe(QStringLiteral("/etc")).isValid());
-    fenetre->CheckBox1->setChecked(false);
+    Trouver<QCheckBox>(*fenetre, "CheckBox1")->setChecked(false);
     QTRY_VERIFY(modele->IndexDe(QStringLiteral("/usr")).isValid());
     QVERIFY(modele->IndexDe(QStringLiteral("/etc")).isValid());
 }
@@ -507,8 +526,9 @@ void TForm1Test::arbreMontreLesCachesSelonCheckBox4() {
     QVERIFY(QDir().mkpath(parent + QStringLiteral("/.cache")));
     QVERIFY(QDir().mkpath(parent + QStringLiteral("/visible")));
     auto fenetre = programme.Ouvrir();
-    auto* modele = qobject_cast<ModeleArbreDossiers*>(fenetre->ShellTree1->model());
-    fenetre->CheckBox1->setChecked(false);
+    auto* modele =
+        qobject_cast<ModeleArbreDossiers*>(Trouver<QTreeView>(*fenetre, "ShellTree1")->model());
+    Trouver<QCheckBox>(*fenetre, "CheckBox1")->setChecked(false);
     // Asking the model for a path would show it whatever the filter: the
     // folder's children are read as the tree shows them.
     const auto enfants = [&] {
@@ -522,9 +542,9 @@ void TForm1Test::arbreMontreLesCachesSelonCheckBox4() {
         return noms;
     };
     QTRY_COMPARE(enfants(), QStringList{QStringLiteral("visible")});
-    fenetre->CheckBox4->setChecked(true);
+    Trouver<QCheckBox>(*fenetre, "CheckBox4")->setChecked(true);
     QTRY_COMPARE(enfants(), (QStringList{QStringLiteral(".cache"), QStringLiteral("visible")}));
-    fenetre->CheckBox4->setChecked(false);
+    Trouver<QCheckBox>(*fenetre, "CheckBox4")->setChecked(false);
     QTRY_COMPARE(enfants(), QStringList{QStringLiteral("visible")});
 }
 
@@ -533,17 +553,18 @@ void TForm1Test::cocherUnDossierRemplitLaSelection() {
     const QString dossier = QString::fromStdString(programme.Dossier() + "a");
     QVERIFY(QDir().mkpath(dossier + QStringLiteral("/b")));
     auto fenetre = programme.Ouvrir({programme.Dossier()});
-    auto* modele = qobject_cast<ModeleArbreDossiers*>(fenetre->ShellTree1->model());
+    auto* modele =
+        qobject_cast<ModeleArbreDossiers*>(Trouver<QTreeView>(*fenetre, "ShellTree1")->model());
     QTRY_VERIFY(modele->IndexDe(dossier).isValid());
     const QString racine = QString::fromStdString(programme.Dossier()).chopped(1);
     QCOMPARE(modele->IndexDe(racine).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
     QCOMPARE(modele->IndexDe(QStringLiteral("/")).data(Qt::CheckStateRole).value<Qt::CheckState>(),
              Qt::PartiallyChecked);
     QVERIFY(modele->setData(modele->IndexDe(dossier), Qt::Checked, Qt::CheckStateRole));
-    QCOMPARE(fenetre->ShellLink1->Entrees(),
+    QCOMPARE(Trouver<SelectionDossiers>(*fenetre, "ShellLink1")->Entrees(),
              (std::vector<std::string>{programme.Dossier() + "*", dossier.toStdString() + "/*"}));
     QVERIFY(modele->setData(modele->IndexDe(racine), Qt::Unchecked, Qt::CheckStateRole));
-    QCOMPARE(fenetre->ShellLink1->Entrees(),
+    QCOMPARE(Trouver<SelectionDossiers>(*fenetre, "ShellLink1")->Entrees(),
              std::vector<std::string>{dossier.toStdString() + "/*"});
 }
 
@@ -553,7 +574,8 @@ void TForm1Test::ligneDeCommande() {
     QVERIFY(QDir().mkpath(QString::fromStdString(dossierCsv)));
     auto fenetre = programme.Ouvrir(
         {dossierCsv, "/out/Liste.CSV", "liste.htm", "LOG", "r.ini", "UninstallPairfind"});
-    QCOMPARE(fenetre->ShellLink1->Entrees(), std::vector<std::string>{dossierCsv + "/*"});
+    QCOMPARE(Trouver<SelectionDossiers>(*fenetre, "ShellLink1")->Entrees(),
+             std::vector<std::string>{dossierCsv + "/*"});
     QVERIFY(fenetre->EnregistrementDemande);
     QCOMPARE(fenetre->FichierEnregistrement, programme.Dossier() + "r.ini");
     QVERIFY(fenetre->JournalDemande);
@@ -566,6 +588,46 @@ void TForm1Test::ligneDeCommande() {
     auto sansFichier = cache.Ouvrir({"hidden"});
     QCOMPARE(cache.Messages(), QStringList{Texte(19)});
     QVERIFY(sansFichier->AfficherAuLancement());
+}
+
+void TForm1Test::champsChiffresChargesSelonLeursRegles() {
+    ProgrammeTemporaire programme;
+    programme.Ecrire(programme.Options(),
+                     "[Filtre]\r\nTailleMin=abc\r\nTailleMax=12345678901234\r\n"
+                     "[Analyse]\r\nKo compare=-5\r\n");
+    auto fenetre = programme.Ouvrir();
+    QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit2")->text(), QString());
+    QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit5")->text(), QStringLiteral("123456789"));
+    QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit3")->text(), QStringLiteral("5"));
+    fenetre->EnregistrerOptions();
+    QCOMPARE(Lire(programme.Options(), "Filtre", "TailleMin"), "");
+    QCOMPARE(Lire(programme.Options(), "Filtre", "TailleMax"), "123456789");
+    QCOMPARE(Lire(programme.Options(), "Analyse", "Ko compare"), "5");
+}
+
+void TForm1Test::contenuChargeCocheLaTaille() {
+    ProgrammeTemporaire programme;
+    programme.Ecrire(programme.Options(),
+                     "[Analyse]\r\nTypeRecherche=2\r\nTaille=0\r\nContenu=1\r\n");
+    auto fenetre = programme.Ouvrir();
+    QVERIFY(Trouver<QCheckBox>(*fenetre, "CheckBox6")->isChecked());
+    QVERIFY(Trouver<QCheckBox>(*fenetre, "CheckBox5")->isChecked());
+    QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox5")->isEnabled());
+}
+
+void TForm1Test::entreeActiveLeBoutonParDefaut() {
+    ProgrammeTemporaire programme;
+    auto fenetre = programme.Ouvrir();
+    fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+    QVERIFY(Trouver<QPushButton>(*fenetre, "Button8")->isDefault());
+    QVERIFY(Trouver<QPushButton>(*fenetre, "Button1")->isDefault());
+    QTest::keyClick(Trouver<QCheckBox>(*fenetre, "CheckBox10"), Qt::Key_Return);
+    QVERIFY(Trouver<QWidget>(*fenetre, "Panel2")->isVisible());
+    auto* dossiers = Trouver<SelectionDossiers>(*fenetre, "ShellLink1");
+    dossiers->Remplacer({});
+    QTest::keyClick(Trouver<QLineEdit>(*fenetre, "Edit2"), Qt::Key_Enter);
+    QCOMPARE(programme.Messages(), QStringList{Texte(9)});
 }
 
 QTEST_MAIN(TForm1Test)

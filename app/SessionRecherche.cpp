@@ -1,0 +1,120 @@
+#include "app/SessionRecherche.h"
+
+#include "app/InterfaceRechercheQt.h"
+#include "app/ModeleResultats.h"
+#include "results/ListeResultats.h"
+
+SessionRecherche::SessionRecherche(QObject* parent)
+    : QObject(parent), m_etat(std::make_unique<EtatRecherche>()),
+      m_liste(std::make_unique<ListeResultats>(*m_etat)) {
+    InterfaceRechercheQt::Destinataire destinataire;
+    destinataire.AjouterAuRapport = [this](const std::string& ligne) { AjouterAuRapport(ligne); };
+    destinataire.ViderResultats = [this] { m_liste->ViderResultats(); };
+    destinataire.AjouterLigne = [this](int32_t fichier, int32_t groupe) {
+        static_cast<void>(m_liste->AjouterLigne(fichier, groupe));
+    };
+    // A beat or a stage change that arrives after the end of the search
+    // would overwrite what the end has shown.
+    destinataire.ChangerEtape = [this] {
+        if (!m_enCours)
+            return;
+        const ChangementEtape changement = CalculerChangerEtape(*m_etat);
+        if (changement.Ligne0)
+            AppliquerResume({changement.Ligne0, std::nullopt, std::nullopt});
+        emit EtapeChangee(changement);
+    };
+    destinataire.TrierParDefaut = [this] { m_liste->TrierParDefaut(); };
+    destinataire.AfficherGroupes = [this] { m_liste->AfficherGroupes(); };
+    destinataire.AfficherGroupeUniques = [this](int32_t nombre) {
+        m_liste->AfficherGroupeUniques(nombre);
+    };
+    destinataire.ProgressionChangee = [this] {
+        if (m_enCours)
+            emit ProgressionChangee(m_etat->PositionProgression.load());
+    };
+    destinataire.RafraichirInterface = [this] {
+        if (!m_enCours)
+            return;
+        const Rafraichissement affichage = CalculerRafraichissement(*m_etat);
+        AppliquerResume(affichage.Lignes);
+        emit Rafraichie(affichage);
+    };
+    destinataire.FinTravail = [this](Travailleur travailleur) { FinTravail(travailleur); };
+    m_interface = new InterfaceRechercheQt(std::move(destinataire), this);
+    m_cycle = std::make_unique<CycleRecherche>(*m_etat, *m_interface);
+}
+
+SessionRecherche::~SessionRecherche() = default;
+
+ModeleResultats& SessionRecherche::Modele() {
+    if (!m_modele)
+        m_modele = std::make_unique<ModeleResultats>(*m_liste);
+    return *m_modele;
+}
+
+void SessionRecherche::Preparer() {
+    m_etat->Etape = 0;
+    m_etat->Arret = ARRET_AUCUN;
+    m_etat->NbErreurs = 0;
+    m_rapport.clear();
+    emit RapportVide();
+    m_resume.fill(LigneResumeZero());
+    emit ResumeModifie();
+}
+
+void SessionRecherche::AjouterAuRapport(const std::string& ligne) {
+    m_rapport.push_back(ligne);
+    emit LigneAjoutee(QString::fromStdString(ligne));
+}
+
+void SessionRecherche::Demarrer(const CriteresRecherche& criteres) {
+    m_etat->DefinirCriteres(criteres);
+    emit Demarree();
+    m_enCours = true;
+    m_cycle->Demarrer();
+}
+
+void SessionRecherche::Annuler() {
+    m_cycle->Annuler();
+}
+
+void SessionRecherche::Fermer() {
+    m_cycle->Fermer();
+}
+
+void SessionRecherche::AppliquerResume(const ::Resume& resume) {
+    bool modifie = false;
+    for (std::size_t ligne = 0; ligne < resume.size(); ++ligne)
+        if (resume[ligne]) {
+            m_resume[ligne] = *resume[ligne];
+            modifie = true;
+        }
+    if (modifie)
+        emit ResumeModifie();
+}
+
+void SessionRecherche::FinTravail(Travailleur travailleur) {
+    switch (travailleur) {
+    case Travailleur::Recherche:
+        FinRecherche();
+        break;
+    case Travailleur::Analyse:
+        for (const std::string& ligne : m_cycle->FinAnalyse())
+            AjouterAuRapport(ligne);
+        break;
+    case Travailleur::MAJInterface:
+        m_cycle->FinMAJInterface();
+        break;
+    }
+}
+
+void SessionRecherche::FinRecherche() {
+    const FinDeRecherche fin = m_cycle->FinRecherche();
+    if (fin.Ignoree || fin.Relancee)
+        return;
+    m_enCours = false;
+    AppliquerResume(MajResume(*m_etat));
+    for (const std::string& ligne : fin.LignesRapport)
+        AjouterAuRapport(ligne);
+    emit Terminee(fin);
+}

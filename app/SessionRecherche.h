@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/AffichageRecherche.h"
+#include "engine/CycleRecherche.h"
+#include "engine/EtatRecherche.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class InterfaceRechercheQt;
+class ListeResultats;
+class ModeleResultats;
+
+// One search at a time and what it leaves: the result store, the results
+// list and its item model, the report (kept as lines) and the summary, and
+// the life of the workers. It needs an event loop but no widget: the window
+// shows what its signals say, and a run without window waits for Terminee.
+// Every operation runs on the thread that made it; the workers' calls reach
+// it there.
+class SessionRecherche : public QObject {
+    Q_OBJECT
+  public:
+    explicit SessionRecherche(QObject* parent = nullptr);
+    ~SessionRecherche() override;
+
+    [[nodiscard]] EtatRecherche& Etat() { return *m_etat; }
+    [[nodiscard]] ListeResultats& Liste() { return *m_liste; }
+    // Made the first time it is asked for: a run without window has none.
+    [[nodiscard]] ModeleResultats& Modele();
+    [[nodiscard]] CycleRecherche& Cycle() { return *m_cycle; }
+
+    [[nodiscard]] const std::vector<std::string>& Rapport() const { return m_rapport; }
+    // The three summary rows: "Inclus dans la recherche", "Dupliqués", "Uniques".
+    [[nodiscard]] const std::array<LigneResume, 3>& LignesResume() const { return m_resume; }
+    [[nodiscard]] bool EnCours() const { return m_enCours; }
+
+    // The first steps of a set-up: no stop, no error, an empty report, and
+    // the summary at zero.
+    void Preparer();
+    void AjouterAuRapport(const std::string& ligne);
+    // Takes the criteria and starts the workers.
+    void Demarrer(const CriteresRecherche& criteres);
+    // The cancel button: the workers stop at their next test.
+    void Annuler();
+    // The program is closing: the end handlers do nothing more and the
+    // workers are joined.
+    void Fermer();
+
+  signals:
+    void RapportVide();
+    void LigneAjoutee(const QString& ligne);
+    void ResumeModifie();
+    void Demarree();
+    void EtapeChangee(const ChangementEtape& changement);
+    void Rafraichie(const Rafraichissement& affichage);
+    void ProgressionChangee(int position);
+    // The search is over: its closing lines are in the report.
+    void Terminee(const FinDeRecherche& fin);
+
+  private:
+    void AppliquerResume(const ::Resume& resume);
+    void FinTravail(Travailleur travailleur);
+    void FinRecherche();
+
+    std::unique_ptr<EtatRecherche> m_etat;
+    std::unique_ptr<ListeResultats> m_liste;
+    // Observes the list: it goes before the list does.
+    std::unique_ptr<ModeleResultats> m_modele;
+    InterfaceRechercheQt* m_interface = nullptr;
+    std::unique_ptr<CycleRecherche> m_cycle;
+    std::vector<std::string> m_rapport;
+    std::array<LigneResume, 3> m_resume;
+    bool m_enCours = false;
+};
