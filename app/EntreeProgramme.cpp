@@ -2,6 +2,7 @@
 
 #include "app/LangueInterface.h"
 #include "common/MessagesFrancais.h"
+#include "platform/DossierReglages.h"
 #include "platform/EntreeBureau.h"
 
 #include <filesystem>
@@ -44,7 +45,7 @@ Demarrage PreparerDemarrage(const std::vector<std::string>& arguments,
     NettoyerMiseAJour(dossierProgramme);
     Demarrage demarrage;
     demarrage.Cachee = !arguments.empty() && arguments.front() == "hidden";
-    if (demarrage.Cachee || !AnglaisChoisi(dossierProgramme)) {
+    if (demarrage.Cachee || !AnglaisChoisi(DossierReglages(dossierProgramme))) {
         return demarrage;
     }
     demarrage.Anglais = ChargerLangueAnglaise(cheminExecutable);

@@ -9,9 +9,9 @@
 
 namespace fs = std::filesystem;
 
-bool AnglaisChoisi(const std::string& dossierProgramme) {
+bool AnglaisChoisi(const std::string& dossierReglages) {
     const auto langue =
-        FichierIni(dossierProgramme + "Option.ini").LireTexte("Interface", "Langue", "");
+        FichierIni(dossierReglages + "Option.ini").LireTexte("Interface", "Langue", "");
     return langue == "&English" || (langue.empty() && !LangueUtilisateurFrancaise());
 }
 

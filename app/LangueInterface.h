@@ -10,7 +10,7 @@ inline constexpr const char* kCommandeAnglaise = "Find duplicate or unique files
 // The stored choice [Interface] "Langue" of Option.ini: exactly "&English"
 // chooses English, "" follows the user's locale (English unless it is
 // French as used in France), any other value chooses French.
-[[nodiscard]] bool AnglaisChoisi(const std::string& dossierProgramme);
+[[nodiscard]] bool AnglaisChoisi(const std::string& dossierReglages);
 
 // The English table beside the executable: its path followed by ".eng",
 // else ".en", the name matched without regard to letter case.

@@ -1,5 +1,8 @@
 #include "app/TForm1.h"
 
+#include "app/Aide.h"
+#include "app/ChoixLangue.h"
+#include "app/CommandeDossiers.h"
 #include "app/DossiersProteges.h"
 #include "app/Fond.h"
 #include "app/Logo.h"
@@ -14,6 +17,8 @@
 #include "app/VueDossiers.h"
 #include "app/VueRapport.h"
 #include "app/VueResultats.h"
+#include "platform/DossierProgramme.h"
+#include "platform/DossierReglages.h"
 #include "platform/Existence.h"
 #include "results/ListeResultats.h"
 
@@ -28,6 +33,7 @@
 
 TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     : QMainWindow(parent), m_dossierProgramme(std::move(parametres.DossierProgramme)),
+      m_dossierReglages(DossierReglages(m_dossierProgramme)),
       m_arguments(std::move(parametres.Arguments)), m_cacheeAuLancement(parametres.Cachee),
       m_session(std::make_unique<SessionRecherche>()) {
     setObjectName(QStringLiteral("Form1"));
@@ -49,10 +55,14 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     m_dossiers = new VueDossiers(FichierOptions(), m_zone);
     m_rapport = new VueRapport(*m_session, m_zone);
     m_resultats = new VueResultats(m_session->Modele(), m_zone);
+    m_choixLangue = new ChoixLangue(*this);
+    m_aide = new Aide(*this);
     RelierVues();
     AfficherVue(m_accueil);
 
     ChargerOptions();
+    auto* commande = new CommandeDossiers(*m_menus->PairfindMC, CheminExecutable(), this);
+    connect(m_menus->PairfindMC, &QAction::triggered, commande, &CommandeDossiers::PairfindMCClick);
     m_visible = true;
     FichierEnregistrement.clear();
     LireLigneDeCommande();
@@ -100,6 +110,8 @@ void TForm1::RelierVues() {
     connect(menus.SaveSelect, &QAction::triggered, this, &TForm1::SaveSelectClick);
     connect(menus.Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
     connect(menus.Exporterlaliste1, &QAction::triggered, this, &TForm1::Exporterlaliste1Click);
+    connect(menus.Lang1, &QAction::triggered, m_choixLangue, &ChoixLangue::Lang1Click);
+    connect(menus.AideAstuce1, &QAction::triggered, m_aide, &Aide::AideAstuce1Click);
 }
 
 // Navigation.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class Aide;
+class ChoixLangue;
 class QLabel;
 class QThread;
 class SessionRecherche;
@@ -49,8 +51,8 @@ class TForm1 : public QMainWindow {
     // Whether the program entry shows the window when the message loop starts.
     [[nodiscard]] bool AfficherAuLancement() const;
     [[nodiscard]] const std::string& DossierProgramme() const { return m_dossierProgramme; }
-    [[nodiscard]] std::string FichierOptions() const { return m_dossierProgramme + "Option.ini"; }
-    [[nodiscard]] std::string FichierDossiers() const { return m_dossierProgramme + "Dossier.ini"; }
+    [[nodiscard]] std::string FichierOptions() const { return m_dossierReglages + "Option.ini"; }
+    [[nodiscard]] std::string FichierDossiers() const { return m_dossierReglages + "Dossier.ini"; }
 
     [[nodiscard]] SessionRecherche& Session() { return *m_session; }
     [[nodiscard]] const MenusFenetre& Menus() const { return *m_menus; }
@@ -103,6 +105,7 @@ class TForm1 : public QMainWindow {
     void SignalerEchec(const class Reglages& reglages);
 
     std::string m_dossierProgramme;
+    std::string m_dossierReglages;
     std::vector<std::string> m_arguments;
     bool m_cacheeAuLancement = false;
     bool m_visible = true;
@@ -115,4 +118,6 @@ class TForm1 : public QMainWindow {
     VueDossiers* m_dossiers = nullptr;
     VueRapport* m_rapport = nullptr;
     VueResultats* m_resultats = nullptr;
+    ChoixLangue* m_choixLangue = nullptr;
+    Aide* m_aide = nullptr;
 };

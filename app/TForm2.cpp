@@ -1,5 +1,6 @@
 #include "app/TForm2.h"
 
+#include "app/Controles.h"
 #include "app/Fond.h"
 #include "app/Logo.h"
 #include "app/TForm1.h"
@@ -47,7 +48,7 @@ class OuvreurLien : public QObject {
 TForm2::TForm2(QWidget* proprietaire, const QString& adresseWeb, const QString& adresseContact)
     : QDialog(proprietaire, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("A propos"));
+    setWindowTitle(Legende("TForm2"));
     setFixedSize(529, 252);
     PeindreFond(this, Qt::white);
     setFont(QFont(QStringLiteral("Tahoma"), 10));
@@ -56,19 +57,17 @@ TForm2::TForm2(QWidget* proprietaire, const QString& adresseWeb, const QString& 
     Image1 = Etiquette("Image1", QString(), this);
     Image1->setPixmap(Logo());
     disposition->addWidget(Image1, 0, 0, 1, 2, Qt::AlignHCenter);
-    Label3 = Etiquette("Label3", QStringLiteral("Version : "), this);
+    Label3 = Etiquette("Label3", Legende("TForm2.Label3"), this);
     Label27 = Etiquette("Label27", QString::fromLatin1(TForm1::VersionTexte), this);
     disposition->addWidget(Label3, 1, 0, Qt::AlignRight);
     disposition->addWidget(Label27, 1, 1);
-    Label31 = Etiquette(
-        "Label31", QStringLiteral("Logiciel libre de recherche de fichiers dupliqués ou uniques."),
-        this);
+    Label31 = Etiquette("Label31", Legende("TForm2.Label31"), this);
     disposition->addWidget(Label31, 2, 0, 1, 2, Qt::AlignHCenter);
     auto* ouvreur = new OuvreurLien(this);
-    Label1 = Etiquette("Label1", QStringLiteral("Web :"), this);
+    Label1 = Etiquette("Label1", Legende("TForm2.Label1"), this);
     Label28 = Lien("Label28", adresseWeb, QUrl(adresseWeb), this);
     Label28->installEventFilter(ouvreur);
-    Label2 = Etiquette("Label2", QStringLiteral("Contact :"), this);
+    Label2 = Etiquette("Label2", Legende("TForm2.Label2"), this);
     Label4 = Lien("Label4", adresseContact, QUrl(QStringLiteral("mailto:") + adresseContact), this);
     Label4->installEventFilter(ouvreur);
     disposition->addWidget(Label1, 3, 0, Qt::AlignRight);
@@ -79,7 +78,7 @@ TForm2::TForm2(QWidget* proprietaire, const QString& adresseWeb, const QString& 
     auto* barre = new QWidget(this);
     PeindreFond(barre, QColor(0xf0, 0xf0, 0xf0));
     auto* dispositionBarre = new QHBoxLayout(barre);
-    Button2 = new QPushButton(QStringLiteral("Fermer"), barre);
+    Button2 = new QPushButton(Legende("TForm2.Button2"), barre);
     Button2->setObjectName(QStringLiteral("Button2"));
     dispositionBarre->addStretch();
     dispositionBarre->addWidget(Button2);

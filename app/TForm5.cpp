@@ -1,5 +1,6 @@
 #include "app/TForm5.h"
 
+#include "app/Controles.h"
 #include "app/Fond.h"
 #include "app/Logo.h"
 #include "app/Textes.h"
@@ -15,7 +16,7 @@ TForm5* Form5 = nullptr;
 TForm5::TForm5(QWidget* proprietaire)
     : QDialog(proprietaire, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("Chargement"));
+    setWindowTitle(Legende("TForm5"));
     setFixedSize(471, 139);
     PeindreFond(this, Qt::white);
     setFont(QFont(QStringLiteral("Verdana"), 9));
@@ -25,7 +26,7 @@ TForm5::TForm5(QWidget* proprietaire)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(Logo());
-    Label1 = new QLabel(QStringLiteral("Chargement ..."), this);
+    Label1 = new QLabel(Legende("TForm5.Label1"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

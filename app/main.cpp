@@ -79,6 +79,8 @@ void Executer(int argc, char* argv[]) {
     // The name the task bar and the message boxes show. Not the display name:
     // Qt would append that to every window title.
     QApplication::setApplicationName(QStringLiteral("Pairfind"));
+    // The installed launcher, so that desktops show its icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.pairfind.Pairfind"));
     OuvrirFenetrePrincipale(application, arguments, demarrage);
 }
 

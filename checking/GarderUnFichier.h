@@ -1,0 +1,19 @@
+#pragma once
+
+#include "checking/PlanCochage.h"
+#include "checking/ReglesCochage.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+// The file a fully checked group keeps: the index, in the group, of the row
+// to uncheck.
+// - Oldest: the smallest time stamp, the earliest row among equals.
+// - Newest: the greatest time stamp, the latest row among equals.
+// - By priority words: from the second row on, the first whose name holds
+//   none of `motsPriorite`; the first row when every later one holds one.
+[[nodiscard]] size_t GarderUnFichier(const ReglesCochage& regles,
+                                     const std::vector<std::string>& motsPriorite,
+                                     std::span<const ElementCochage> groupe);
