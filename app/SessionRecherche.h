@@ -3,6 +3,8 @@
 #include "engine/AffichageRecherche.h"
 #include "engine/CycleRecherche.h"
 #include "engine/EtatRecherche.h"
+#include "results/ResultatEcriture.h"
+#include "results/SuiviProgression.h"
 
 #include <QObject>
 #include <QString>
@@ -44,6 +46,14 @@ class SessionRecherche : public QObject {
     void AjouterAuRapport(const std::string& ligne);
     // Takes the criteria and starts the workers.
     void Demarrer(const CriteresRecherche& criteres);
+    // The report file of an automatic run: the summary block is added to the
+    // report, then the whole report is written to `fichier`.
+    [[nodiscard]] ResultatEcriture EnregistrerJournal(const std::string& fichier);
+    // The list of an automatic run, in the format the extension of `fichier`
+    // names; nothing when the list is empty or the extension names none.
+    [[nodiscard]] ResultatEcriture EnregistrerListe(const std::string& fichier,
+                                                    SuiviProgression& suivi);
+
     // The cancel button: the workers stop at their next test.
     void Annuler();
     // The program is closing: the end handlers do nothing more and the

@@ -10,6 +10,7 @@
 #include "app/ModeleResultats.h"
 #include "app/OptionsFenetre.h"
 #include "app/Reglages.h"
+#include "app/SelectionAuLancement.h"
 #include "app/SelectionDossiers.h"
 #include "app/SessionRecherche.h"
 #include "app/Textes.h"
@@ -19,7 +20,6 @@
 #include "app/VueResultats.h"
 #include "platform/DossierProgramme.h"
 #include "platform/DossierReglages.h"
-#include "platform/Existence.h"
 #include "results/ListeResultats.h"
 
 #include <QAction>
@@ -70,8 +70,7 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
         AfficherMessage(this, Texte(19));
         m_visible = true;
     }
-    m_menus->SaveSelect->setChecked(DossierExiste(FichierDossiers()) ||
-                                    FichierExiste(FichierDossiers()));
+    m_menus->SaveSelect->setChecked(SelectionEstRetenue(FichierDossiers()));
     m_dossiers->ChargerDossiersRetenus(FichierDossiers(), m_menus->SaveSelect->isChecked());
     m_dossiers->RafraichirArbre();
     m_dossiers->MontrerSelection();

@@ -1,10 +1,12 @@
 #include "app/EntreeProgramme.h"
+#include "app/ExecutionSansFenetre.h"
 #include "app/Messagerie.h"
 #include "app/ParametresRegionauxSysteme.h"
 #include "app/TForm1.h"
 #include "platform/DossierProgramme.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -66,10 +68,27 @@ void OuvrirFenetrePrincipale(QApplication& application, const std::vector<std::s
     application.exec();
 }
 
+void EcrireSurErreurStandard(const std::string& texte) {
+    std::fprintf(stderr, "%s\n", texte.c_str());
+    std::fflush(stderr);
+}
+
+// An automatic run with no display to show a window on needs no window.
+void LancerSansFenetre(int argc, char* argv[], const std::vector<std::string>& arguments) {
+    QCoreApplication application(argc, argv);
+    AdopterParametresRegionauxDuSysteme();
+    static_cast<void>(PreparerDemarrage(arguments, CheminExecutable(), EcrireSurErreurStandard));
+    ExecuterSansFenetre(arguments, DossierProgramme());
+}
+
 void Executer(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     if (DesinstallationDemandee(arguments)) {
         RetirerCommandesMenuContextuel();
+        return;
+    }
+    if (AucunAffichage() && RechercheAutomatiqueDemandee(arguments, DossierProgramme())) {
+        LancerSansFenetre(argc, argv, arguments);
         return;
     }
     ChoisirPlateforme();
