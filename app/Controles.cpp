@@ -69,3 +69,11 @@ bool PresserParEntree(const QKeyEvent& evenement, QPushButton& parDefaut) {
     parDefaut.click();
     return true;
 }
+
+QStringList FiltresDialogue(const QString& filtre) {
+    const QStringList morceaux = filtre.split(QLatin1Char('|'));
+    QStringList filtres;
+    for (int i = 0; i + 1 < morceaux.size(); i += 2)
+        filtres << morceaux[i] + QStringLiteral(" (") + morceaux[i + 1] + QLatin1Char(')');
+    return filtres;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QKeyEvent;
@@ -33,3 +34,5 @@ void Gras(QWidget* controle);
 bool PresserParEntree(const QKeyEvent& evenement, QPushButton& parDefaut);
 [[nodiscard]] QAction* Item(QMenu* menu, const char* nom);
 [[nodiscard]] QAction* ItemACocher(QMenu* menu, const char* nom, bool coche);
+// "desc|*.ext|desc|*.ext" as the file dialog's filters "desc (*.ext)".
+[[nodiscard]] QStringList FiltresDialogue(const QString& filtre);

@@ -30,6 +30,10 @@ void NettoyerMiseAJour(const std::string& dossierProgramme) {
 
 } // namespace
 
+bool VersionDemandee(const std::vector<std::string>& arguments) {
+    return arguments.size() == 1 && arguments.front() == "--version";
+}
+
 bool DesinstallationDemandee(const std::vector<std::string>& arguments) {
     return !arguments.empty() && arguments.front() == "UninstallPairfind";
 }

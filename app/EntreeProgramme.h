@@ -9,6 +9,8 @@
 // Argument 1 is exactly "UninstallPairfind": the uninstaller asks the
 // program to remove its folder context-menu command and end at once.
 [[nodiscard]] bool DesinstallationDemandee(const std::vector<std::string>& arguments);
+// The only argument is "--version": the program prints its version and ends.
+[[nodiscard]] bool VersionDemandee(const std::vector<std::string>& arguments);
 // Removes the French and the English desktop entry of the command.
 void RetirerCommandesMenuContextuel();
 

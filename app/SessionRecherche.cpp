@@ -2,6 +2,7 @@
 
 #include "app/InterfaceRechercheQt.h"
 #include "app/ModeleResultats.h"
+#include "app/SortieImportationQt.h"
 #include "common/Messages.h"
 #include "results/ExportListe.h"
 #include "results/FichierSortie.h"
@@ -45,6 +46,12 @@ SessionRecherche::SessionRecherche(QObject* parent)
     destinataire.FinTravail = [this](Travailleur travailleur) { FinTravail(travailleur); };
     m_interface = new InterfaceRechercheQt(std::move(destinataire), this);
     m_cycle = std::make_unique<CycleRecherche>(*m_etat, *m_interface);
+    m_sortieImportation = std::make_unique<SortieImportationQt>(
+        *m_interface, *this,
+        SortieImportationQt::Destinataire{[this](int maximum) { emit LectureCommencee(maximum); },
+                                          [this] { emit LectureFinie(); },
+                                          [this] { FinImportation(); }});
+    m_importation = std::make_unique<Importation>(*m_etat, *m_liste, *m_sortieImportation);
 }
 
 SessionRecherche::~SessionRecherche() = default;
@@ -98,12 +105,22 @@ ResultatEcriture SessionRecherche::EnregistrerListe(const std::string& fichier,
     return ExporterDansLeFormat(*m_liste, *format, fichier, suivi);
 }
 
+// A list read back is a result like a search's: the session runs one or
+// the other, and the same cancel and close stop either.
+void SessionRecherche::DemarrerImportation(const ListeAImporter& liste) {
+    m_liste->ViderResultats();
+    emit Demarree();
+    m_enCours = true;
+    m_importation->Demarrer(liste.Fichier, liste.Format);
+}
+
 void SessionRecherche::Annuler() {
     m_cycle->Annuler();
 }
 
 void SessionRecherche::Fermer() {
     m_cycle->Fermer();
+    m_importation->Fermer();
 }
 
 void SessionRecherche::AppliquerResume(const ::Resume& resume) {
@@ -141,4 +158,14 @@ void SessionRecherche::FinRecherche() {
     for (const std::string& ligne : fin.LignesRapport)
         AjouterAuRapport(ligne);
     emit Terminee(fin);
+}
+
+void SessionRecherche::FinImportation() {
+    const FinDImportation fin = m_importation->FinImportation();
+    if (fin.Ignoree)
+        return;
+    m_enCours = false;
+    for (const std::string& ligne : fin.LignesRapport)
+        AjouterAuRapport(ligne);
+    emit ImportationTerminee(fin);
 }

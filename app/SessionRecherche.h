@@ -3,6 +3,7 @@
 #include "engine/AffichageRecherche.h"
 #include "engine/CycleRecherche.h"
 #include "engine/EtatRecherche.h"
+#include "results/Importation.h"
 #include "results/ResultatEcriture.h"
 #include "results/SuiviProgression.h"
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 class InterfaceRechercheQt;
+class SortieImportationQt;
 class ListeResultats;
 class ModeleResultats;
 
@@ -34,6 +36,8 @@ class SessionRecherche : public QObject {
     // Made the first time it is asked for: a run without window has none.
     [[nodiscard]] ModeleResultats& Modele();
     [[nodiscard]] CycleRecherche& Cycle() { return *m_cycle; }
+    // Its EnvoyerRapportBug sends the problem report of an import.
+    [[nodiscard]] Importation& Import() { return *m_importation; }
 
     [[nodiscard]] const std::vector<std::string>& Rapport() const { return m_rapport; }
     // The three summary rows: "Inclus dans la recherche", "Dupliqués", "Uniques".
@@ -54,6 +58,8 @@ class SessionRecherche : public QObject {
     [[nodiscard]] ResultatEcriture EnregistrerListe(const std::string& fichier,
                                                     SuiviProgression& suivi);
 
+    // Empties the results and starts reading the list on the import's worker.
+    void DemarrerImportation(const ListeAImporter& liste);
     // The cancel button: the workers stop at their next test.
     void Annuler();
     // The program is closing: the end handlers do nothing more and the
@@ -70,11 +76,18 @@ class SessionRecherche : public QObject {
     void ProgressionChangee(int position);
     // The search is over: its closing lines are in the report.
     void Terminee(const FinDeRecherche& fin);
+    // The import reads its list: the progress bar runs from 0 to `maximum`.
+    void LectureCommencee(int maximum);
+    // The import has read its whole list: it can no longer be cancelled.
+    void LectureFinie();
+    // The import is over: its closing lines are in the report.
+    void ImportationTerminee(const FinDImportation& fin);
 
   private:
     void AppliquerResume(const ::Resume& resume);
     void FinTravail(Travailleur travailleur);
     void FinRecherche();
+    void FinImportation();
 
     std::unique_ptr<EtatRecherche> m_etat;
     std::unique_ptr<ListeResultats> m_liste;
@@ -82,6 +95,8 @@ class SessionRecherche : public QObject {
     std::unique_ptr<ModeleResultats> m_modele;
     InterfaceRechercheQt* m_interface = nullptr;
     std::unique_ptr<CycleRecherche> m_cycle;
+    std::unique_ptr<SortieImportationQt> m_sortieImportation;
+    std::unique_ptr<Importation> m_importation;
     std::vector<std::string> m_rapport;
     std::array<LigneResume, 3> m_resume;
     bool m_enCours = false;

@@ -5,6 +5,8 @@
 #include "app/CommandeDossiers.h"
 #include "app/DossiersProteges.h"
 #include "app/Fond.h"
+#include "app/ImportationListe.h"
+#include "app/LiaisonCochage.h"
 #include "app/Logo.h"
 #include "app/Messagerie.h"
 #include "app/ModeleResultats.h"
@@ -18,6 +20,7 @@
 #include "app/VueDossiers.h"
 #include "app/VueRapport.h"
 #include "app/VueResultats.h"
+#include "checking/TForm4.h"
 #include "platform/DossierProgramme.h"
 #include "platform/DossierReglages.h"
 #include "results/ListeResultats.h"
@@ -55,6 +58,7 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     m_dossiers = new VueDossiers(FichierOptions(), m_zone);
     m_rapport = new VueRapport(*m_session, m_zone);
     m_resultats = new VueResultats(m_session->Modele(), m_zone);
+    m_importation = new ImportationListe(*this);
     m_choixLangue = new ChoixLangue(*this);
     m_aide = new Aide(*this);
     RelierVues();
@@ -62,7 +66,8 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
 
     ChargerOptions();
     auto* commande = new CommandeDossiers(*m_menus->PairfindMC, CheminExecutable(), this);
-    connect(m_menus->PairfindMC, &QAction::triggered, commande, &CommandeDossiers::PairfindMCClick);
+    Relier(m_menus->PairfindMC, commande, &CommandeDossiers::PairfindMCClick);
+    DesactiverItemsSansFonction();
     m_visible = true;
     FichierEnregistrement.clear();
     LireLigneDeCommande();
@@ -80,6 +85,10 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
 
 // The views go before the session whose model and signals they use.
 TForm1::~TForm1() {
+    ArreterTacheWeb();
+    // A mass-checking run reads the session's store: it stops before the
+    // session goes.
+    delete m_form4;
     delete m_zone;
 }
 
@@ -102,15 +111,27 @@ void TForm1::RelierVues() {
     connect(m_session.get(), &SessionRecherche::Terminee, this, &TForm1::FinRecherche);
 
     const MenusFenetre& menus = *m_menus;
-    connect(menus.Rsultats1, &QAction::triggered, this, &TForm1::Rsultats1Click);
-    connect(menus.Nouvellerecherche1, &QAction::triggered, this, &TForm1::Nouvellerecherche1Click);
-    connect(menus.Rapport1, &QAction::triggered, this, &TForm1::Rapport1Click);
-    connect(menus.Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
-    connect(menus.SaveSelect, &QAction::triggered, this, &TForm1::SaveSelectClick);
-    connect(menus.Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
-    connect(menus.Exporterlaliste1, &QAction::triggered, this, &TForm1::Exporterlaliste1Click);
-    connect(menus.Lang1, &QAction::triggered, m_choixLangue, &ChoixLangue::Lang1Click);
-    connect(menus.AideAstuce1, &QAction::triggered, m_aide, &Aide::AideAstuce1Click);
+    Relier(menus.Rsultats1, this, &TForm1::Rsultats1Click);
+    Relier(menus.Nouvellerecherche1, this, &TForm1::Nouvellerecherche1Click);
+    Relier(menus.Rapport1, this, &TForm1::Rapport1Click);
+    Relier(menus.Quitter1, this, &TForm1::Quitter1Click);
+    Relier(menus.SaveSelect, this, &TForm1::SaveSelectClick);
+    Relier(menus.Apropos1, this, &TForm1::Apropos1Click);
+    Relier(menus.Exporterlaliste1, this, &TForm1::Exporterlaliste1Click);
+    Relier(menus.Importer1, m_importation, &ImportationListe::Importer1Click);
+    Relier(menus.Cochage2, this, &TForm1::Cochage2Click);
+    Relier(menus.Lang1, m_choixLangue, &ChoixLangue::Lang1Click);
+    Relier(menus.AideAstuce1, m_aide, &Aide::AideAstuce1Click);
+}
+
+// An item that would do nothing is shown disabled: every item gets its
+// handler through Relier before this pass. Corbeille (a
+// setting) and Lang0 (the current language) only show a state.
+void TForm1::DesactiverItemsSansFonction() {
+    for (QAction* item : menuBar()->findChildren<QAction*>())
+        if (item->menu() == nullptr && !item->isSeparator() && item != m_menus->Corbeille &&
+            item != m_menus->Lang0 && !item->property(ProprieteRelie).toBool())
+            item->setEnabled(false);
 }
 
 // Navigation.
@@ -210,6 +231,15 @@ void TForm1::SaveSelectClick() {
         std::remove(FichierDossiers().c_str());
 }
 
+// Shown without being modal: the list stays at hand while rules are chosen.
+void TForm1::Cochage2Click() {
+    if (m_form4 == nullptr)
+        return;
+    m_form4->show();
+    m_form4->raise();
+    m_form4->activateWindow();
+}
+
 // Close sequence.
 
 void TForm1::closeEvent(QCloseEvent* evenement) {
@@ -221,6 +251,8 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
         return;
     }
     ArreterTacheWeb();
+    if (m_form4 && !ChangementLangue)
+        EnregistrerMotsCochage(*this, *m_form4);
     EnregistrerOptions();
     evenement->accept();
     emit Fermee();

@@ -1,18 +1,24 @@
 #pragma once
 
 #include "app/MenusFenetre.h"
+#include "app/Version.h"
 #include "results/ExportListe.h"
+#include "results/Importation.h"
 
+#include <QAction>
 #include <QMainWindow>
+#include <QThread>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
 class Aide;
 class ChoixLangue;
+class ImportationListe;
 class QLabel;
-class QThread;
 class SessionRecherche;
+class TForm4;
 class VueAccueil;
 class VueDossiers;
 class VueRapport;
@@ -37,15 +43,16 @@ class TForm1 : public QMainWindow {
     explicit TForm1(ParametresFenetre parametres, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    static constexpr const char* VersionTexte = "1.2.5";
-    static constexpr int VersionNumero = 125;
+    static constexpr const char* VersionTexte = VersionProgramme;
+    static constexpr int VersionNumero = NumeroVersionProgramme;
 
     std::string FichierEnregistrement;
     bool EnregistrementDemande = false;
     bool JournalDemande = false;
     int EtatMiseAJour = -1;
     bool MiseAJourObligatoire = false;
-    int ModeVerification = 0;
+    // Written by the online-services worker.
+    std::atomic<int> ModeVerification{0};
     bool ChangementLangue = false;
 
     // Whether the program entry shows the window when the message loop starts.
@@ -60,6 +67,11 @@ class TForm1 : public QMainWindow {
     [[nodiscard]] VueDossiers& Dossiers() { return *m_dossiers; }
     [[nodiscard]] VueRapport& Rapport() { return *m_rapport; }
     [[nodiscard]] VueResultats& Resultats() { return *m_resultats; }
+    // The mass-checking dialog, created after the window (none in a window
+    // made alone, as tests do).
+    void DefinirForm4(TForm4* form4) { m_form4 = form4; }
+    [[nodiscard]] TForm4* Form4() const { return m_form4; }
+    void Cochage2Click();
 
     // Navigation.
     void Rsultats1Click();
@@ -74,13 +86,23 @@ class TForm1 : public QMainWindow {
     void EnregistrerOptions();
     void SaveSelectClick();
 
-    // The search's set-up (mode 1 a search, mode 0 an import).
-    void PreparerRecherche(int mode);
+    // The search's set-up (mode 1 a search, mode 0 the import of `liste`).
+    void PreparerRecherche(int mode, const ListeAImporter* liste = nullptr);
 
     // Writes the results list; a failure is told to the user.
     bool ExporterVers(FormatListe format, const std::string& fichier);
     void Exporterlaliste1Click();
     void Apropos1Click();
+
+    // Marks a menu item that has its handler (see Relier).
+    static constexpr const char* ProprieteRelie = "relie";
+    // Connects a menu item to its handler; an item never given one is
+    // disabled at creation.
+    template <typename Recepteur, typename Methode>
+    void Relier(QAction* item, Recepteur* recepteur, Methode methode) {
+        connect(item, &QAction::triggered, recepteur, methode);
+        item->setProperty(ProprieteRelie, true);
+    }
 
   signals:
     // The close sequence ran through: the program may end.
@@ -92,6 +114,7 @@ class TForm1 : public QMainWindow {
 
   private:
     void RelierVues();
+    void DesactiverItemsSansFonction();
     void AfficherVue(QWidget* vue);
     void RendreVisible();
     void LireLigneDeCommande();
@@ -109,7 +132,7 @@ class TForm1 : public QMainWindow {
     std::vector<std::string> m_arguments;
     bool m_cacheeAuLancement = false;
     bool m_visible = true;
-    QThread* m_tacheWeb = nullptr;
+    std::unique_ptr<QThread> m_tacheWeb;
     std::unique_ptr<SessionRecherche> m_session;
     std::unique_ptr<MenusFenetre> m_menus;
     QWidget* m_zone = nullptr;
@@ -118,6 +141,8 @@ class TForm1 : public QMainWindow {
     VueDossiers* m_dossiers = nullptr;
     VueRapport* m_rapport = nullptr;
     VueResultats* m_resultats = nullptr;
+    ImportationListe* m_importation = nullptr;
+    TForm4* m_form4 = nullptr;
     ChoixLangue* m_choixLangue = nullptr;
     Aide* m_aide = nullptr;
 };

@@ -1,4 +1,5 @@
 // The automatic run, the report file, the list export and the About box.
+#include "app/Controles.h"
 #include "app/Messagerie.h"
 #include "app/SessionRecherche.h"
 #include "app/TForm1.h"
@@ -30,15 +31,6 @@ class SuiviChargement : public SuiviProgression {
   private:
     QWidget* m_proprietaire;
 };
-
-// "desc|*.ext|desc|*.ext" as the file dialog's filters "desc (*.ext)".
-QStringList FiltresDialogue(const QString& filtre) {
-    const QStringList morceaux = filtre.split(QLatin1Char('|'));
-    QStringList filtres;
-    for (int i = 0; i + 1 < morceaux.size(); i += 2)
-        filtres << morceaux[i] + QStringLiteral(" (") + morceaux[i + 1] + QLatin1Char(')');
-    return filtres;
-}
 
 void SignalerEchecEcriture(QWidget* fenetre, const ResultatEcriture& resultat) {
     if (!resultat)

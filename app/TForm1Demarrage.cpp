@@ -25,31 +25,33 @@ void TForm1::LireLigneDeCommande() {
 
 // The start-up pass of the online-services worker. In an automatic run it
 // makes no update check, and its end starts the search.
+// The window owns the worker: it joins it when it ends, at close, or when
+// the window goes.
 void TForm1::DemarrerTacheWeb() {
-    m_tacheWeb = QThread::create([this] {
-        if (ModeVerification == 0)
-            ModeVerification = 2;
-    });
-    connect(m_tacheWeb, &QThread::finished, this, &TForm1::FinTacheWeb);
-    connect(m_tacheWeb, &QThread::finished, m_tacheWeb, &QObject::deleteLater);
+    m_tacheWeb.reset(QThread::create([this] {
+        int creation = 0;
+        ModeVerification.compare_exchange_strong(creation, 2);
+    }));
+    connect(m_tacheWeb.get(), &QThread::finished, this, &TForm1::FinTacheWeb);
     m_tacheWeb->start();
 }
 
 void TForm1::ArreterTacheWeb() {
-    if (m_tacheWeb == nullptr)
+    if (!m_tacheWeb)
         return;
-    disconnect(m_tacheWeb, nullptr, this, nullptr);
-    m_tacheWeb = nullptr;
+    disconnect(m_tacheWeb.get(), nullptr, this, nullptr);
+    m_tacheWeb->wait();
+    m_tacheWeb.reset();
 }
 
 void TForm1::FinTacheWeb() {
+    ArreterTacheWeb();
     if (EtatMiseAJour == 1 || EtatMiseAJour == 4) {
         const bool fermer = EtatMiseAJour == 4;
         EtatMiseAJour = -1;
         if (fermer)
             close();
     }
-    m_tacheWeb = nullptr;
     if (EnregistrementDemande && ModeVerification == 2)
         DemarrerRechercheAutomatique();
 }

@@ -10,13 +10,15 @@
 #include "app/VueDossiers.h"
 #include "app/VueRapport.h"
 #include "app/VueResultats.h"
+#include "checking/TForm4.h"
+#include "common/Messages.h"
 #include "engine/ChoixRecherche.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 
-void TForm1::PreparerRecherche(int mode) {
+void TForm1::PreparerRecherche(int mode, const ListeAImporter* liste) {
     m_session->Etat().Etape = 0;
     if (mode == 1 && m_dossiers->ShellLink1->EstVide()) {
         AfficherMessage(this, Texte(9));
@@ -36,6 +38,9 @@ void TForm1::PreparerRecherche(int mode) {
         m_dossiers->AppliquerPreparation(preparation);
         for (const std::string& ligne : preparation.LignesRapport)
             m_session->AjouterAuRapport(ligne);
+    } else if (liste) {
+        m_session->AjouterAuRapport(Message(38));
+        m_session->AjouterAuRapport(liste->Fichier);
     }
     repaint();
     m_session->AjouterAuRapport("");
@@ -43,6 +48,8 @@ void TForm1::PreparerRecherche(int mode) {
     m_session->Etat().EnregistrementDemande = EnregistrementDemande;
     if (mode == 1)
         m_session->Demarrer(preparation.Criteres);
+    else if (liste)
+        m_session->DemarrerImportation(*liste);
     m_menus->Nouvellerecherche1->setEnabled(false);
     m_menus->Rsultats1->setEnabled(false);
     m_menus->Rapport1->setEnabled(true);
@@ -58,6 +65,8 @@ void TForm1::FinRecherche(const FinDeRecherche& fin) {
     m_menus->Rsultats1->setEnabled(fin.AvecResultats);
     m_accueil->Button7->setEnabled(fin.AvecResultats);
     m_resultats->ReprendreListe();
+    if (fin.AvecResultats && m_form4)
+        m_form4->ActualiserArbre(etat.InclureCaches);
     m_menus->Nouvellerecherche1->setEnabled(true);
     if (fin.BoiteErreurs)
         AfficherMessage(this, QString::number(etat.NbErreurs.load()) + Texte(14));

@@ -121,17 +121,18 @@ void VueRapport::Rafraichir(const Rafraichissement& affichage) {
 
 void VueRapport::Terminer(const FinDeRecherche& fin, int32_t groupes, bool doublons,
                           const QString& nouvelleRecherche, const QString& resultats) {
-    if (fin.AvecResultats) {
-        m_role = RoleBouton::Resultats;
-        Button6->setText(resultats);
-        Label25->setText(
-            doublons ? Texte(54) + QString::fromStdString(FormaterNombre(groupes, "### ### ###"))
-                     : QString());
-    } else {
-        m_role = RoleBouton::NouvelleRecherche;
-        Label25->setText(Texte(55));
-        Button6->setText(nouvelleRecherche);
-    }
+    QString etat = Texte(55);
+    if (fin.AvecResultats)
+        etat = doublons ? Texte(54) + QString::fromStdString(FormaterNombre(groupes, "### ### ###"))
+                        : QString();
+    Conclure(fin.AvecResultats, etat, nouvelleRecherche, resultats);
+}
+
+void VueRapport::Conclure(bool avecResultats, const QString& etat, const QString& nouvelleRecherche,
+                          const QString& resultats) {
+    m_role = avecResultats ? RoleBouton::Resultats : RoleBouton::NouvelleRecherche;
+    Button6->setText(avecResultats ? resultats : nouvelleRecherche);
+    Label25->setText(etat);
     ProgressBar1->setVisible(false);
     repaint();
     ProgressBar1->setEnabled(false);

@@ -37,6 +37,10 @@ class VueRapport : public QWidget {
     // (`nouvelleRecherche` and `resultats` are the menu items' captions).
     void Terminer(const FinDeRecherche& fin, int32_t groupes, bool doublons,
                   const QString& nouvelleRecherche, const QString& resultats);
+    // The end of a search or an import: Button6 leads to the results or to
+    // a new search, the status line shows `etat`, the bar is put away.
+    void Conclure(bool avecResultats, const QString& etat, const QString& nouvelleRecherche,
+                  const QString& resultats);
     void Button6Click();
 
   signals:

@@ -2,12 +2,32 @@
 
 #include "app/Controles.h"
 #include "app/ModeleResultats.h"
+#include "results/TexteDateDos.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+
+namespace {
+
+// The widest date the column may show in the user's formats: the 28th of
+// every month at 10:58:58 and 23:58:58 (names of months and AM/PM differ).
+int LargeurDates(const QFontMetrics& mesures) {
+    int largeur = 0;
+    for (uint32_t mois = 1; mois <= 12; ++mois)
+        for (const uint32_t heure : {10u, 23u}) {
+            const uint32_t date = ((2028u - 1980u) << 9) | (mois << 5) | 28u;
+            const uint32_t temps = (heure << 11) | (58u << 5) | 29u;
+            const std::string texte = TexteDateDos(static_cast<int32_t>((date << 16) | temps));
+            largeur =
+                std::max(largeur, mesures.horizontalAdvance(QString::fromStdString(texte)));
+        }
+    return largeur;
+}
+
+} // namespace
 
 VueResultats::VueResultats(ModeleResultats& modele, QWidget* parent)
     : QWidget(parent), m_modele(modele) {
@@ -50,11 +70,9 @@ void VueResultats::AfficherListe() {
     OuvrirTousLesGroupes();
     for (int colonne = 0; colonne < 3; ++colonne)
         ListView1->setColumnWidth(colonne, ModeleResultats::LargeursColonnes[colonne]);
-    // The date and time must show whole in the desktop's font.
-    ListView1->setColumnWidth(
-        1, std::max(ListView1->columnWidth(1), ListView1->fontMetrics().horizontalAdvance(
-                                                   QStringLiteral("00/00/0000 00:00:00")) +
-                                                   12));
+    // The date and time must show whole in the desktop's font and formats.
+    ListView1->setColumnWidth(1, std::max(ListView1->columnWidth(1),
+                                          LargeurDates(ListView1->fontMetrics()) + 12));
 }
 
 bool VueResultats::ListeAffichee() const {

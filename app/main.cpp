@@ -1,12 +1,17 @@
 #include "app/EntreeProgramme.h"
 #include "app/ExecutionSansFenetre.h"
+#include "app/LiaisonCochage.h"
+#include "app/LigneDeCommande.h"
 #include "app/Messagerie.h"
 #include "app/ParametresRegionauxSysteme.h"
 #include "app/TForm1.h"
+#include "app/TraductionQt.h"
+#include "app/Version.h"
 #include "platform/DossierProgramme.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +56,18 @@ void ChoisirPlateforme() {
     }
 }
 
+// With no display nobody could use the window: unless the command line asks
+// for an unattended run, the program says how to ask for one and ends.
+bool RienASansAffichage(const std::vector<std::string>& arguments) {
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen") ||
+        LireLigneDeCommande(arguments, DossierProgramme()).EnregistrementDemande) {
+        return false;
+    }
+    std::fprintf(stderr, "No display. To search without a window, run:\n"
+                         "  Pairfind hidden <folder>... <list.csv|list.html|list.ini> [log]\n");
+    return true;
+}
+
 void Afficher(const std::string& texte) {
     AfficherMessage(nullptr, QString::fromStdString(texte));
 }
@@ -60,6 +77,7 @@ void Afficher(const std::string& texte) {
 void OuvrirFenetrePrincipale(QApplication& application, const std::vector<std::string>& arguments,
                              const Demarrage& demarrage) {
     TForm1 fenetre({DossierProgramme(), arguments, demarrage.Cachee});
+    CreerForm4(fenetre);
     QObject::connect(&fenetre, &TForm1::Fermee, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     if (fenetre.AfficherAuLancement()) {
@@ -83,6 +101,10 @@ void LancerSansFenetre(int argc, char* argv[], const std::vector<std::string>& a
 
 void Executer(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    if (VersionDemandee(arguments)) {
+        std::printf("Pairfind %s\n", VersionProgramme);
+        return;
+    }
     if (DesinstallationDemandee(arguments)) {
         RetirerCommandesMenuContextuel();
         return;
@@ -95,11 +117,16 @@ void Executer(int argc, char* argv[]) {
     QApplication application(argc, argv);
     AdopterParametresRegionauxDuSysteme();
     const auto demarrage = PreparerDemarrage(arguments, CheminExecutable(), Afficher);
+    QTranslator traduction;
+    TraduireQt(traduction, demarrage.Anglais);
     // The name the task bar and the message boxes show. Not the display name:
     // Qt would append that to every window title.
     QApplication::setApplicationName(QStringLiteral("Pairfind"));
     // The installed launcher, so that desktops show its icon for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.pairfind.Pairfind"));
+    if (RienASansAffichage(arguments)) {
+        return;
+    }
     OuvrirFenetrePrincipale(application, arguments, demarrage);
 }
 

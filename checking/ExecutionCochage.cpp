@@ -2,14 +2,44 @@
 
 #include "checking/GarderUnFichier.h"
 #include "checking/MotsCochage.h"
+#include "engine/EtatRecherche.h"
 
 #include <algorithm>
 #include <span>
 
 namespace {
 
+// The name and the folder of a path as the list shows them: the folder
+// without its last "/", except the root.
+struct NomEtDossier {
+    explicit NomEtDossier(std::string_view chemin) {
+        const size_t separateur = chemin.rfind('/');
+        Nom = separateur == std::string_view::npos ? chemin : chemin.substr(separateur + 1);
+        if (separateur != std::string_view::npos)
+            Dossier = chemin.substr(0, separateur == 0 ? 1 : separateur);
+    }
+    std::string_view Nom;
+    std::string_view Dossier;
+};
+
 bool ToutCoche(std::span<const uint8_t> coches) {
     return std::all_of(coches.begin(), coches.end(), [](uint8_t coche) { return coche != 0; });
+}
+
+const CFichier& FichierDe(const PlanCochage& plan, const ElementCochage& element) {
+    return plan.Etat->Fichiers[static_cast<size_t>(element.Fichier)];
+}
+
+// `groupe` is only room to work in, kept from one group to the next.
+size_t FichierGarde(const ReglesCochage& regles, const std::vector<std::string>& motsPriorite,
+                    const PlanCochage& plan, size_t debut, size_t fin,
+                    std::vector<FichierGroupe>& groupe) {
+    groupe.clear();
+    for (size_t i = debut; i < fin; ++i) {
+        const CFichier& fichier = FichierDe(plan, plan.Elements[i]);
+        groupe.push_back({NomEtDossier(fichier.Chemin).Nom, fichier.Date});
+    }
+    return debut + GarderUnFichier(regles, motsPriorite, groupe);
 }
 
 } // namespace
@@ -19,21 +49,20 @@ void ExecuterCochage(const ReglesCochage& regles, PlanCochage& plan, std::atomic
     const bool garderUn = regles.GarderUnFichier && plan.ModeDoublons;
     const std::vector<std::string> motsPriorite =
         garderUn ? DecouperMots(regles.TextePriorite) : std::vector<std::string>{};
-    const std::span<const ElementCochage> elements(plan.Elements);
     const std::span<uint8_t> coches(plan.Coches);
+    std::vector<FichierGroupe> groupe;
     size_t debut = 0;
-    for (const int32_t fin : plan.FinsGroupes) {
-        for (size_t i = debut; i < static_cast<size_t>(fin); ++i) {
+    for (const int32_t finGroupe : plan.FinsGroupes) {
+        const auto fin = static_cast<size_t>(finGroupe);
+        for (size_t i = debut; i < fin; ++i) {
             if (arret.stop_requested())
                 return;
-            const ElementCochage& element = elements[i];
-            coches[i] = regles.EtatApres(element.Nom, element.Emplacement, coches[i] != 0);
+            const NomEtDossier chemin(FichierDe(plan, plan.Elements[i]).Chemin);
+            coches[i] = regles.EtatApres(chemin.Nom, chemin.Dossier, coches[i] != 0);
             position.fetch_add(1, std::memory_order_relaxed);
         }
-        const size_t nombre = static_cast<size_t>(fin) - debut;
-        if (garderUn && ToutCoche(coches.subspan(debut, nombre)))
-            coches[debut + GarderUnFichier(regles, motsPriorite, elements.subspan(debut, nombre))] =
-                0;
-        debut = static_cast<size_t>(fin);
+        if (garderUn && ToutCoche(coches.subspan(debut, fin - debut)))
+            coches[FichierGarde(regles, motsPriorite, plan, debut, fin, groupe)] = 0;
+        debut = fin;
     }
 }

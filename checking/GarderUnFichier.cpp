@@ -3,7 +3,7 @@
 #include "checking/MotsCochage.h"
 
 size_t GarderUnFichier(const ReglesCochage& regles, const std::vector<std::string>& motsPriorite,
-                       std::span<const ElementCochage> groupe) {
+                       std::span<const FichierGroupe> groupe) {
     if (regles.ParPriorite) {
         for (size_t i = 1; i < groupe.size(); ++i)
             if (!UnMotCorrespond(groupe[i].Nom, motsPriorite))

@@ -8,9 +8,11 @@ namespace {
 void Ajouter(PlanCochage& plan, const ListeResultats& liste, IdLigne ligne) {
     if (!liste.EstListee(ligne))
         return;
-    plan.Elements.push_back(
-        {liste.Nom(ligne), liste.Emplacement(ligne), liste.DateDos(ligne), ligne});
-    plan.Coches.push_back(liste.Ligne(ligne).Coche ? 1 : 0);
+    const LigneResultat& donnees = liste.Ligne(ligne);
+    if (donnees.Fichier < 0 || static_cast<size_t>(donnees.Fichier) >= plan.Etat->Fichiers.Taille())
+        return;
+    plan.Elements.push_back({ligne, donnees.Fichier});
+    plan.Coches.push_back(donnees.Coche ? 1 : 0);
 }
 
 } // namespace
@@ -18,6 +20,7 @@ void Ajouter(PlanCochage& plan, const ListeResultats& liste, IdLigne ligne) {
 PlanCochage PreparerCochage(const ListeResultats& liste) {
     const EtatRecherche& etat = liste.Etat();
     PlanCochage plan;
+    plan.Etat = &etat;
     plan.ModeDoublons = etat.ModeDoublons;
     plan.Elements.reserve(static_cast<size_t>(liste.NombreLignes()));
     plan.Coches.reserve(static_cast<size_t>(liste.NombreLignes()));

@@ -3,20 +3,18 @@
 #include "results/LigneResultat.h"
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 class ListeResultats;
+struct EtatRecherche;
 
-// One row as a run of mass checking sees it. The texts point into the result
-// store, which stays as it is while the run goes on (the windows that could
-// change it are disabled).
+// One row as a run of mass checking sees it: the row and its file record.
+// The run reads the record's path and date from the result store, whose
+// records never move and which nobody empties while the windows that could
+// start a search are disabled.
 struct ElementCochage {
-    std::string_view Nom;
-    std::string_view Emplacement;
-    // The file's DOS time stamp, whose signed order is the order of time.
-    int32_t Date = 0;
     IdLigne Ligne = -1;
+    int32_t Fichier = -1;
 };
 
 // What a run works on, taken from the results list on the GUI thread before
@@ -25,6 +23,7 @@ struct ElementCochage {
 // The run never touches the list itself, so nothing the window does can race
 // with it.
 struct PlanCochage {
+    const EtatRecherche* Etat = nullptr;
     bool ModeDoublons = true;
     std::vector<ElementCochage> Elements;
     std::vector<uint8_t> Coches;

@@ -105,6 +105,27 @@ struct EtatRecherche : CriteresRecherche {
         Fichiers.Vider();
         Chemins.Vider();
     }
+    // The set-up of a search or an import: counters, indexes and relaunch
+    // counts back to their start, the result store emptied. Only while no
+    // worker runs.
+    void RemettreAZero() {
+        NbFichiers = 0;
+        NbDupliques = 0;
+        NbUniques = 0;
+        TailleFichiers = 0;
+        TailleDupliques = 0;
+        TotalUniques = 0;
+        IndexAppariement = 1;
+        IndexReprise = 0;
+        IndexVerification = 0;
+        ModeAffichage = 1;
+        nbRelanceA = 0;
+        nbRelanceR = 0;
+        nbRelanceMI = 0;
+        PositionProgression = 0;
+        RechercheTerminee = false;
+        ViderFichiersEtGroupes();
+    }
     void DefinirCriteres(const CriteresRecherche& criteres) {
         static_cast<CriteresRecherche&>(*this) = criteres;
     }

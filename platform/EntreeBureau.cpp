@@ -5,8 +5,14 @@
 #include "platform/DossiersUtilisateur.h"
 #include "platform/Existence.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -115,6 +121,26 @@ std::string ContenuEntree(const std::string& commande, const std::string& execut
            "Terminal=false\n";
 }
 
+// File managers find the applications of a file type through the folder's
+// mimeinfo.cache, which desktops rebuild with update-desktop-database. Where
+// that tool is missing the entry still exists; it is offered once the desktop
+// rebuilds the cache itself.
+void MettreAJourTypesApplications() {
+    const auto dossier = DossierApplications();
+    char commande[] = "update-desktop-database";
+    char silencieux[] = "-q";
+    std::vector<char> chemin(dossier.begin(), dossier.end());
+    chemin.push_back('\0');
+    char* arguments[] = {commande, silencieux, chemin.data(), nullptr};
+    pid_t processus = 0;
+    if (::posix_spawnp(&processus, commande, nullptr, nullptr, arguments, environ) != 0) {
+        return;
+    }
+    int etat = 0;
+    while (::waitpid(processus, &etat, 0) < 0 && errno == EINTR) {
+    }
+}
+
 } // namespace
 
 std::string DossierApplications() {
@@ -156,10 +182,16 @@ bool CreerEntreeBureau(const std::string& commande, const std::string& executabl
     std::ofstream fichier(CheminEntreeBureau(commande), std::ios::binary | std::ios::trunc);
     fichier << ContenuEntree(commande, executable);
     fichier.close();
-    return static_cast<bool>(fichier);
+    if (!fichier) {
+        return false;
+    }
+    MettreAJourTypesApplications();
+    return true;
 }
 
 void SupprimerEntreeBureau(const std::string& commande) {
     std::error_code erreur;
-    fs::remove(CheminEntreeBureau(commande), erreur);
+    if (fs::remove(CheminEntreeBureau(commande), erreur)) {
+        MettreAJourTypesApplications();
+    }
 }

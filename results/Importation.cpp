@@ -24,14 +24,7 @@ void Importation::Demarrer(const std::string& fichier, FormatImport format) {
     m_etat.NbErreurs = 0;
     m_etat.Etape = 0;
     m_etat.ModeDoublons = true;
-    m_etat.NbFichiers = 0;
-    m_etat.NbDupliques = 0;
-    m_etat.NbUniques = 0;
-    m_etat.TailleFichiers = 0;
-    m_etat.TailleDupliques = 0;
-    m_etat.TotalUniques = 0;
-    m_etat.PositionProgression = 0;
-    m_etat.ViderFichiersEtGroupes();
+    m_etat.RemettreAZero();
     // An imported list has no searched folders.
     m_etat.DossiersRecherches.clear();
     m_fil = std::thread(&Importation::Executer, this, fichier, format);

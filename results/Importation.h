@@ -14,6 +14,12 @@ struct EtatRecherche;
 // entry reads CSV, any other INI.
 enum class FormatImport { Csv, Ini };
 
+// The list the user chose and how to read it.
+struct ListeAImporter {
+    std::string Fichier;
+    FormatImport Format = FormatImport::Csv;
+};
+
 // What the window does after FinImportation.
 struct FinDImportation {
     // The program is closing (Arret 3): nothing more is done.

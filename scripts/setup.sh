@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
     cmake make g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+    qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qt6-translations-l10n
     libcurl4-openssl-dev libssl-dev
-    libgtest-dev
+    libgtest-dev clang-format
     xvfb xauth xfonts-base fonts-dejavu-core
     librsvg2-bin desktop-file-utils appstream dpkg-dev
 )

@@ -1,4 +1,5 @@
 #include "app/LangueInterface.h"
+#include "app/Version.h"
 #include "common/MessagesFrancais.h"
 #include "platform/EntreeBureau.h"
 #include "platform/tests/DossierTemporaire.h"
@@ -36,6 +37,7 @@ class ProgrammeTemporaire {
         std::ofstream(Chemin(nom), std::ios::binary) << contenu;
     }
     [[nodiscard]] std::string Erreurs() const { return ContenuFichier(Chemin("stderr")); }
+    [[nodiscard]] std::string Sortie() const { return ContenuFichier(Chemin("stdout")); }
 
     // The exit code, or nullopt when the program was killed or had to be.
     std::optional<int> Lancer(const std::vector<std::string>& arguments,
@@ -70,11 +72,14 @@ class ProgrammeTemporaire {
         }
         argv.push_back(nullptr);
         const auto sortieErreurs = Chemin("stderr");
+        const auto sortie = Chemin("stdout");
 
         const pid_t enfant = ::fork();
         if (enfant == 0) {
             const int fd = ::open(sortieErreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             ::dup2(fd, STDERR_FILENO);
+            const int fdSortie = ::open(sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(fdSortie, STDOUT_FILENO);
             ::execve(argv[0], argv.data(), env.data());
             ::_exit(127);
         }
@@ -125,6 +130,25 @@ TEST(PairfindExecutable, ExecutionSansAffichageNettoieLaMiseAJour) {
     EXPECT_EQ(code, 0) << programme.Erreurs();
     EXPECT_FALSE(fs::exists(programme.Chemin("delMe")));
     EXPECT_EQ(ContenuFichier(programme.Chemin("Pairfind.eng")), "4=nouvelle\n");
+}
+
+TEST(PairfindExecutable, VersionAfficheeSansRienDAutre) {
+    ProgrammeTemporaire programme;
+    const auto code = programme.Lancer({"--version"}, {{"DISPLAY", ":97"}, {"QT_QPA_PLATFORM", ""}});
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(programme.Sortie(), std::string("Pairfind ") + VersionProgramme + "\n");
+    EXPECT_EQ(programme.Erreurs(), "");
+    EXPECT_FALSE(fs::exists(programme.Chemin("Option.ini")));
+}
+
+TEST(PairfindExecutable, SansAffichageNiFichierDeResultatDitCommentFaire) {
+    ProgrammeTemporaire programme;
+    fs::create_directory(programme.Chemin("vide"));
+    const auto code = programme.Lancer({"hidden", programme.Chemin("vide")}, kSansAffichage);
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(programme.Erreurs().find("Pairfind hidden <folder>"), std::string::npos)
+        << programme.Erreurs();
+    EXPECT_FALSE(fs::exists(programme.Chemin("Option.ini")));
 }
 
 class SansAffichage : public ::testing::TestWithParam<std::map<std::string, std::string>> {};

@@ -7,6 +7,7 @@
 #include "common/FichierIni.h"
 #include "common/FormaterNombre.h"
 #include "common/FormaterTaille.h"
+#include "common/ParametresRegionaux.h"
 #include "common/Messages.h"
 #include "engine/EtatRecherche.h"
 #include "results/ListeResultats.h"
@@ -79,6 +80,8 @@ class RechercheFenetreTest : public QObject {
     void rechercheAutomatiqueSansResultatNEcritRien();
     void journalDeLaRecherche();
     void exportEnEchecLeDit();
+    void colonneDesDatesSelonLesFormats_data();
+    void colonneDesDatesSelonLesFormats();
 };
 
 void Lancer(TForm1& fenetre) {
@@ -376,6 +379,38 @@ void RechercheFenetreTest::exportEnEchecLeDit() {
     QVERIFY(fenetre->ExporterVers(FormatListe::Html, possible));
     QVERIFY(QFileInfo::exists(QString::fromStdString(possible)));
     QVERIFY(!Form5->isVisible());
+}
+
+void RechercheFenetreTest::colonneDesDatesSelonLesFormats_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("heure");
+    QTest::newRow("français") << "dd/MM/yyyy"
+                              << "HH:mm:ss";
+    QTest::newRow("C.UTF-8") << "d MMM yyyy"
+                             << "HH:mm:ss";
+    QTest::newRow("en_US") << "M/d/yy"
+                           << "h:mm:ss AP";
+    QTest::newRow("noms longs") << "dddd d MMMM yyyy"
+                                << "HH:mm:ss";
+}
+
+void RechercheFenetreTest::colonneDesDatesSelonLesFormats() {
+    QFETCH(QString, date);
+    QFETCH(QString, heure);
+    const ParametresRegionaux avant = ParametresRegionaux::Courants();
+    ParametresRegionaux::Definir({",", date.toStdString(), heure.toStdString()});
+    ProgrammeTemporaire programme;
+    const std::string donnees = CreerDonnees(programme, kDeuxCopies);
+    auto fenetre = programme.Ouvrir({donnees});
+    Lancer(*fenetre);
+    QTRY_VERIFY_WITH_TIMEOUT(Terminee(*fenetre), 20000);
+    auto* liste = Trouver<QTreeView>(*fenetre, "ListView1");
+    const QModelIndex ligne = liste->model()->index(0, 1, liste->model()->index(0, 0));
+    const QString texte = ligne.data().toString();
+    QVERIFY(!texte.isEmpty());
+    QVERIFY2(liste->columnWidth(1) > liste->fontMetrics().horizontalAdvance(texte) + 6,
+             qPrintable(texte));
+    ParametresRegionaux::Definir(avant);
 }
 
 QTEST_MAIN(RechercheFenetreTest)

@@ -2,6 +2,7 @@
 #include "app/ModeleArbreDossiers.h"
 #include "app/RadioGroup.h"
 #include "app/SelectionDossiers.h"
+#include "app/TraductionQt.h"
 #include "common/FichierIni.h"
 #include "common/Messages.h"
 
@@ -15,7 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QMenuBar>
 #include <QTest>
+#include <QTranslator>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -66,6 +69,7 @@ class TForm1Test : public QObject {
     void champsChiffresChargesSelonLeursRegles();
     void contenuChargeCocheLaTaille();
     void entreeActiveLeBoutonParDefaut();
+    void dialoguesDeQtEnFrancais();
 };
 
 void TForm1Test::ouvreSurLAccueilAvecLesMenusDeDepart() {
@@ -80,7 +84,14 @@ void TForm1Test::ouvreSurLAccueilAvecLesMenusDeDepart() {
     QVERIFY(!Trouver<QAction>(*fenetre, "Rsultats1")->isEnabled());
     QVERIFY(!Trouver<QAction>(*fenetre, "Rapport1")->isEnabled());
     QVERIFY(!Trouver<QPushButton>(*fenetre, "Button7")->isEnabled());
-    QVERIFY(Trouver<QAction>(*fenetre, "Importer1")->isEnabled());
+    // An item whose feature is not there yet is disabled, never silent.
+    for (QAction* item : fenetre->menuBar()->findChildren<QAction*>())
+        if (item->isEnabled() && item->menu() == nullptr && !item->isSeparator() &&
+            item->objectName() != QStringLiteral("Corbeille") &&
+            item->objectName() != QStringLiteral("Lang0"))
+            QVERIFY2(item->property(TForm1::ProprieteRelie).toBool(),
+                     qPrintable(item->objectName()));
+    QVERIFY(Trouver<QAction>(*fenetre, "Corbeille")->isEnabled());
     QVERIFY(!Trouver<QAction>(*fenetre, "Lesfichierscochs2")->isEnabled());
     QVERIFY(!Trouver<QAction>(*fenetre, "Laliste1")->isEnabled());
     QVERIFY(Trouver<QAction>(*fenetre, "Lang0")->isChecked());
@@ -628,6 +639,16 @@ void TForm1Test::entreeActiveLeBoutonParDefaut() {
     dossiers->Remplacer({});
     QTest::keyClick(Trouver<QLineEdit>(*fenetre, "Edit2"), Qt::Key_Enter);
     QCOMPARE(programme.Messages(), QStringList{Texte(9)});
+}
+
+void TForm1Test::dialoguesDeQtEnFrancais() {
+    QTranslator traduction;
+    QVERIFY(TraduireQt(traduction, false));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Oui"));
+    QCoreApplication::removeTranslator(&traduction);
+    QTranslator aucune;
+    QVERIFY(TraduireQt(aucune, true));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
 }
 
 QTEST_MAIN(TForm1Test)

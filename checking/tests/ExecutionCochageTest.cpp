@@ -253,8 +253,6 @@ TEST(Cochage, PlanSuitLesGroupesEtLeurOrdreDeJonction) {
         ordre.push_back(element.Ligne);
     EXPECT_EQ(ordre, (std::vector<IdLigne>{g0[0], g0[1], g2[0], g2[1]}));
     EXPECT_EQ(plan.FinsGroupes, (std::vector<int32_t>{2, 4}));
-    EXPECT_EQ(plan.Elements[0].Nom, "b");
-    EXPECT_EQ(plan.Elements[0].Emplacement, "/d");
     (void)g1;
 }
 

@@ -61,6 +61,20 @@ TEST_F(EntreeBureauTest, CheminDeLExecutableEchappeDansExec) {
         << contenu;
 }
 
+// File managers list the applications of folders from the cache of the
+// applications folder: creating or removing the entry rebuilds it.
+TEST_F(EntreeBureauTest, LeCacheDesTypesSuitLEntree) {
+    if (std::system("command -v update-desktop-database >/dev/null") != 0) {
+        GTEST_SKIP() << "update-desktop-database is not installed";
+    }
+    const auto cache = m_dossier.Chemin("donnees/applications/mimeinfo.cache");
+    ASSERT_TRUE(CreerEntreeBureau(kAnglais, "/x/Pairfind"));
+    EXPECT_NE(ContenuFichier(cache).find("inode/directory=" + NomEntreeBureau(kAnglais)),
+              std::string::npos);
+    SupprimerEntreeBureau(kAnglais);
+    EXPECT_EQ(ContenuFichier(cache).find(NomEntreeBureau(kAnglais)), std::string::npos);
+}
+
 TEST_F(EntreeBureauTest, SansXdgDataHomeLeDossierPersonnel) {
     const VariableTemporaire home("HOME", m_dossier.Chemin("maison").c_str());
     for (const char* valeur : {"", "relatif/donnees"}) {
