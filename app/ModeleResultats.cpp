@@ -221,12 +221,13 @@ void ModeleResultats::LigneModifiee(IdLigne ligne) {
         emit dataChanged(index, index.siblingAtColumn(NombreColonnes - 1));
 }
 
+// One new layout for the view rather than one dataChanged per group: a tree
+// view looks every changed range up among its shown rows, and over 50 000
+// expanded groups that took minutes. No row moves, so persistent indexes,
+// expanded groups and the selection stay as they are.
 void ModeleResultats::CochesModifiees() {
-    for (int32_t groupe : m_groupesVisibles) {
-        const QModelIndex parent = IndexGroupe(groupe);
-        emit dataChanged(index(0, 0, parent), index(m_annoncees[groupe] - 1, 0, parent),
-                         {Qt::CheckStateRole});
-    }
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
 }
 
 // ---------------------------------------------------------------- lookups

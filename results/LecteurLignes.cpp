@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::size_t kTailleBloc = 1 << 20;
-
 int OuvrirFichierOrdinaire(const std::string& chemin) {
     // O_NONBLOCK: opening a FIFO must not wait for a writer; the flag is
     // taken off again once the file is known to be a regular one.

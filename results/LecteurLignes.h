@@ -22,6 +22,8 @@ class LecteurLignes {
     // No list line that names a file comes near this length (a path is at
     // most 4095 bytes): longer lines are cut to it and said to be cut.
     static constexpr std::size_t kLongueurMax = 64 * 1024;
+    // What one read asks for.
+    static constexpr std::size_t kTailleBloc = 64 * 1024;
 
     enum class Lecture { Fin, Ligne, LigneCoupee };
 

@@ -1,6 +1,7 @@
 #include "ProgrammeTemporaire.h"
 #include "app/LiaisonCochage.h"
 #include "app/TForm5.h"
+#include "app/VueResultats.h"
 #include "checking/TForm4.h"
 #include "common/FichierIni.h"
 #include "engine/EtatRecherche.h"
@@ -81,6 +82,11 @@ void CochageFenetreTest::unPassageDesactiveLesFenetresEtMontreLaProgression() {
     const auto lignes = Remplir(*fenetre, {{{"a.jpg", 10}, {"Copie de a.jpg", 5}},
                                            {{"b.jpg", 7}, {"c.jpg", 9}, {"Copie c.jpg", 9}}});
     fenetre->show();
+    fenetre->Rsultats1Click();
+    QTreeView* vue = fenetre->Resultats().ListView1;
+    vue->expandAll();
+    vue->setCurrentIndex(vue->model()->index(0, 0, vue->model()->index(1, 0)));
+    const QPersistentModelIndex courant(vue->currentIndex());
     fenetre->Menus().Cochage2->trigger();
     form4->CheckBox2->click();
     form4->ComboBox2->setCurrentIndex(1);
@@ -105,6 +111,12 @@ void CochageFenetreTest::unPassageDesactiveLesFenetresEtMontreLaProgression() {
         etats += liste.Ligne(ligne).Coche ? 'x' : '.';
     // "récent": the newest of each group stays, the later one among equals.
     QCOMPARE(etats, std::string(".xxx."));
+    // The view shows the new states with its groups and current row kept.
+    QVERIFY(vue->isExpanded(vue->model()->index(0, 0)));
+    QVERIFY(vue->isExpanded(vue->model()->index(1, 0)));
+    QCOMPARE(vue->currentIndex(), QModelIndex(courant));
+    QCOMPARE(vue->model()->index(0, 0, vue->model()->index(0, 0)).data(Qt::CheckStateRole),
+             QVariant(Qt::Checked));
 
     form4->Button5->click();
     QCOMPARE(Form5->Label1->text(), QStringLiteral("Décochage des fichiers"));

@@ -50,6 +50,7 @@ class ImportationFenetreTest : public QObject {
     void listeIllisible();
     void annulationDUnLongImport();
     void dialogueAnnuleNeFaitRien();
+    void fermetureDuranteUnImport();
 
   private:
     // Data files in the program folder, and a window whose open dialog
@@ -59,6 +60,17 @@ class ImportationFenetreTest : public QObject {
         auto fenetre = programme.Ouvrir();
         fenetre->findChild<ImportationListe*>()->ChoisirListe = [liste] { return liste; };
         return fenetre;
+    }
+
+    // A row, then lines passed over without a word, long enough to read
+    // that a cancel or a close made right after the start always comes first.
+    std::string ListeLongue(const ProgrammeTemporaire& programme) {
+        const std::string liste = programme.Dossier() + "longue.csv";
+        std::ofstream sortie(liste, std::ios::binary);
+        sortie << ",1,a,1,x," << Donnees(programme) << "\r\n";
+        for (int i = 0; i < 300'000; ++i)
+            sortie << ",Groupe,Nom,Taille,Date,Emplacement\r\n";
+        return liste;
     }
 
     std::string Donnees(const ProgrammeTemporaire& programme) {
@@ -156,16 +168,7 @@ void ImportationFenetreTest::listeIllisible() {
 
 void ImportationFenetreTest::annulationDUnLongImport() {
     ProgrammeTemporaire programme;
-    const std::string d = Donnees(programme);
-    const std::string liste = programme.Dossier() + "longue.csv";
-    {
-        std::ofstream sortie(liste, std::ios::binary);
-        sortie << ",1,a,1,x," << d << "\r\n";
-        // Lines passed over without a word, long enough to read that the
-        // cancel always comes first.
-        for (int i = 0; i < 3'000'000; ++i)
-            sortie << ",Groupe,Nom,Taille,Date,Emplacement\r\n";
-    }
+    const std::string liste = ListeLongue(programme);
     auto fenetre = Ouvrir(programme, ListeAImporter{liste, FormatImport::Csv});
     int choix = 0;
     fenetre->findChild<ImportationListe*>()->ChoisirListe = [&] {
@@ -190,6 +193,19 @@ void ImportationFenetreTest::dialogueAnnuleNeFaitRien() {
     Trouver<QAction>(*fenetre, "Importer1")->trigger();
     QVERIFY(Trouver<QWidget>(*fenetre, "Panel10")->isVisibleTo(fenetre.get()));
     QVERIFY(Lignes(*fenetre) == QStringList{QString()});
+}
+
+void ImportationFenetreTest::fermetureDuranteUnImport() {
+    ProgrammeTemporaire programme;
+    auto fenetre = Ouvrir(programme, ListeAImporter{ListeLongue(programme), FormatImport::Csv});
+    Trouver<QAction>(*fenetre, "Importer1")->trigger();
+    fenetre->close();
+    QCOMPARE(fenetre->Session().Etat().Arret.load(), ARRET_FERMETURE);
+    QTest::qWait(50);
+    // The end handler did nothing: no closing line.
+    QVERIFY(!Lignes(*fenetre).last().endsWith(Texte(328)));
+    QCOMPARE(Trouver<QPushButton>(*fenetre, "Button6")->text(), Texte(10));
+    fenetre.reset();
 }
 
 QTEST_MAIN(ImportationFenetreTest)

@@ -101,9 +101,15 @@ class ModeleResultatsTest : public QObject {
         QVERIFY(Modele().setData(index, Qt::Checked, Qt::CheckStateRole));
         QVERIFY(m_f->Liste.Ligne(lignes[1]).Coche);
         QCOMPARE(changements.count(), 1);
+        // Many rows at once: one new layout, whatever the number of groups,
+        // and indexes held by a view stay on their rows.
+        QSignalSpy dispositions(&Modele(), &QAbstractItemModel::layoutChanged);
+        const QPersistentModelIndex tenu(index);
         m_f->Liste.DefinirCocheEnSilence(lignes[0], true);
         m_f->Liste.SignalerCochesModifiees();
-        QCOMPARE(changements.count(), 2);
+        QCOMPARE(changements.count(), 1);
+        QCOMPARE(dispositions.count(), 1);
+        QCOMPARE(QModelIndex(tenu), index);
         QCOMPARE(index.siblingAtRow(0).data(Qt::CheckStateRole).value<Qt::CheckState>(),
                  Qt::Checked);
     }

@@ -86,12 +86,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LecteurLignes, FinDeLigneAChevalSurDeuxBlocs) {
     DossierTemporaire dossier;
     const std::string chemin = dossier.Chemin("liste");
-    // The CR ends the first block of 1 MiB, its LF starts the second.
-    const std::string premiere((1 << 20) - 1, 'y');
+    // The CR ends the first block, its LF starts the second.
+    const std::string premiere(LecteurLignes::kTailleBloc - 1, 'y');
     Ecrire(chemin, premiere + "\r\nfin");
+    EXPECT_EQ(ToutLire(chemin), (std::vector<Lue>{{premiere, false}, {"fin", false}}));
+}
+
+TEST(LecteurLignes, PaireUtf16ACevalSurDeuxBlocs) {
+    DossierTemporaire dossier;
+    const std::string chemin = dossier.Chemin("liste");
+    // After the mark, the high half of U+1F600 ends the first block.
+    const size_t unites = (LecteurLignes::kTailleBloc - 2) / 2 - 1;
+    std::string octets = "\xFF\xFE";
+    for (size_t i = 0; i < unites; ++i)
+        octets += std::string("a\0", 2);
+    octets += std::string("\x3D\xD8\x00\xDE", 4);
+    Ecrire(chemin, octets);
     EXPECT_EQ(ToutLire(chemin),
-              (std::vector<Lue>{{premiere.substr(0, LecteurLignes::kLongueurMax), true},
-                                {"fin", false}}));
+              (std::vector<Lue>{{std::string(unites, 'a') + "\xF0\x9F\x98\x80", false}}));
 }
 
 TEST(LecteurLignes, LigneTropLongueCoupeeEtSigneeSansTenirEnMemoire) {
