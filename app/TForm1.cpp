@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 
+#include "app/ActionsResultats.h"
 #include "app/Aide.h"
 #include "app/ChoixLangue.h"
 #include "app/CommandeDossiers.h"
@@ -61,6 +62,7 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     m_importation = new ImportationListe(*this);
     m_choixLangue = new ChoixLangue(*this);
     m_aide = new Aide(*this);
+    m_actions = new ActionsResultats(*this);
     RelierVues();
     AfficherVue(m_accueil);
 
@@ -122,6 +124,9 @@ void TForm1::RelierVues() {
     Relier(menus.Cochage2, this, &TForm1::Cochage2Click);
     Relier(menus.Lang1, m_choixLangue, &ChoixLangue::Lang1Click);
     Relier(menus.AideAstuce1, m_aide, &Aide::AideAstuce1Click);
+    Relier(menus.Lestraiter1, m_actions, &ActionsResultats::Lestraiter1Click);
+    Relier(menus.Lesenleverdelaliste1, m_actions,
+           &ActionsResultats::Enleverlesfichierscochsdelaliste1Click);
 }
 
 // An item that would do nothing is shown disabled: every item gets its

@@ -15,6 +15,7 @@
 
 class Aide;
 class ChoixLangue;
+class ActionsResultats;
 class ImportationListe;
 class QLabel;
 class SessionRecherche;
@@ -67,6 +68,7 @@ class TForm1 : public QMainWindow {
     [[nodiscard]] VueDossiers& Dossiers() { return *m_dossiers; }
     [[nodiscard]] VueRapport& Rapport() { return *m_rapport; }
     [[nodiscard]] VueResultats& Resultats() { return *m_resultats; }
+    [[nodiscard]] ActionsResultats& Actions() { return *m_actions; }
     // The mass-checking dialog, created after the window (none in a window
     // made alone, as tests do).
     void DefinirForm4(TForm4* form4) { m_form4 = form4; }
@@ -145,4 +147,5 @@ class TForm1 : public QMainWindow {
     TForm4* m_form4 = nullptr;
     ChoixLangue* m_choixLangue = nullptr;
     Aide* m_aide = nullptr;
+    ActionsResultats* m_actions = nullptr;
 };

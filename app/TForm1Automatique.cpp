@@ -2,35 +2,19 @@
 #include "app/Controles.h"
 #include "app/Messagerie.h"
 #include "app/SessionRecherche.h"
+#include "app/SuiviChargement.h"
 #include "app/TForm1.h"
 #include "app/TForm2.h"
-#include "app/TForm5.h"
 #include "app/VueAccueil.h"
 #include "common/FichierIni.h"
 #include "common/Messages.h"
 #include "results/ExportListe.h"
 #include "results/ListeResultats.h"
-#include "results/SuiviProgression.h"
 
 #include <QFileDialog>
 #include <QPushButton>
 
 namespace {
-
-// The export's progress, shown in the shared progress window.
-class SuiviChargement : public SuiviProgression {
-  public:
-    explicit SuiviChargement(QWidget* proprietaire) : m_proprietaire(proprietaire) {}
-
-    void Commencer(int maximum) override {
-        TForm5::Commencer(m_proprietaire, 312).DefinirMaximum(maximum);
-    }
-    void Avancer(int) override { Form5->Avancer(); }
-    void Terminer() override { Form5->Terminer(); }
-
-  private:
-    QWidget* m_proprietaire;
-};
 
 void SignalerEchecEcriture(QWidget* fenetre, const ResultatEcriture& resultat) {
     if (!resultat)
@@ -57,7 +41,7 @@ void TForm1::EnregistrerResultatAutomatique() {
 }
 
 bool TForm1::ExporterVers(FormatListe format, const std::string& fichier) {
-    SuiviChargement suivi(this);
+    SuiviChargement suivi(this, 312);
     const ListeResultats& liste = m_session->Liste();
     const ResultatEcriture resultat = ExporterDansLeFormat(liste, format, fichier, suivi);
     SignalerEchecEcriture(this, resultat);

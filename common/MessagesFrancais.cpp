@@ -274,6 +274,14 @@ constexpr TexteNomme kTextesFenetre[] = {
     {"TForm6.Label3", "N'hésitez pas à nous le faire savoir :"},
     {"TForm6.Label4", "Votre adresse email (Optionnel) :"},
     {"TForm6.Button1", "Envoyer"},
+    // Processing of the checked files.
+    {"TForm7", "Traiter les fichiers cochés"},
+    {"TForm7.Label3", "Liste des fichiers cochés :"},
+    {"TForm7.GroupBox1", "Actions"},
+    {"TForm7.Button1", "Les envoyer à la corbeille"},
+    {"TForm7.Button2", "Les supprimer définitivement"},
+    {"TForm7.Button3", "Les déplacer dans un dossier"},
+    {"TForm7.Label1", "Nombre de fichiers cochés :"},
 };
 
 } // namespace

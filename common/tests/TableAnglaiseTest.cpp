@@ -10,7 +10,7 @@ namespace {
 // English from the start, the others are the same words in English.
 const std::set<int> kMessagesCommuns = {22, 23, 105};
 const std::set<std::string> kTextesFenetreCommuns = {"SpeedButton1", "Options2", "Actions1",
-                                                     "OpenDialog1.Filtre"};
+                                                     "OpenDialog1.Filtre", "TForm7.GroupBox1"};
 
 class TableAnglaiseTest : public ::testing::Test {
   protected:
