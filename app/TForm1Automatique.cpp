@@ -35,7 +35,7 @@ void TForm1::DemarrerRechercheAutomatique() {
 }
 
 void TForm1::EnregistrerResultatAutomatique() {
-    SuiviChargement suivi(this);
+    SuiviChargement suivi(this, 312);
     SignalerEchecEcriture(this, m_session->EnregistrerListe(FichierEnregistrement, suivi));
     close();
 }
