@@ -4,7 +4,16 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: setup configure build run test package clean
+# Checked runs (not part of `make test`): the whole suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the engine and results
+# suites under ThreadSanitizer, and the fuzz harnesses for FUZZ_SECONDS each.
+ASAN_DIR ?= build-asan
+TSAN_DIR ?= build-tsan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+CHECKED_JOBS ?= 2
+
+.PHONY: setup configure build run test package clean test-asan test-tsan fuzz
 
 setup:
 	@scripts/setup.sh
@@ -27,5 +36,24 @@ test: build
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+test-asan: setup
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DPAIRFIND_SANITIZE=address;undefined"
+	cmake --build $(ASAN_DIR) -j $(CHECKED_JOBS)
+	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(CHECKED_JOBS)
+
+test-tsan: setup
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAIRFIND_SANITIZE=thread
+	cmake --build $(TSAN_DIR) -j $(CHECKED_JOBS) --target pairfind_engine_tests results_tests
+	cd $(TSAN_DIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/scripts/tsan.supp" \
+		ctest --output-on-failure -j $(CHECKED_JOBS) -L '^(pairfind_engine_tests|results_tests)$$'
+
+fuzz:
+	scripts/setup.sh fuzz
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DBUILD_TESTING=OFF -DPAIRFIND_FUZZ=ON "-DPAIRFIND_SANITIZE=address;undefined"
+	scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(CHECKED_JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)

@@ -7,6 +7,7 @@
 #include "app/SessionRecherche.h"
 #include "app/TableOptions.h"
 #include "common/FichierIni.h"
+#include "common/ListeDossiers.h"
 #include "common/Messages.h"
 #include "engine/ChoixRecherche.h"
 #include "platform/DossierReglages.h"
@@ -109,11 +110,10 @@ void EnregistrerReglages(const std::string& dossierProgramme, ChoixRecherche cho
     const std::string fichierDossiers = DossierReglages(dossierProgramme) + "Dossier.ini";
     if (!SelectionEstRetenue(fichierDossiers))
         return;
-    Reglages dossiers(fichierDossiers);
-    dossiers.EffacerSection("Liste");
-    dossiers.EcrireCles("Liste", preparation.DossiersRetires ? preparation.Criteres.Racines
-                                                             : choix.Dossiers);
-    SignalerEchec(dossiers);
+    if (const auto echec = EcrireListeDossiers(fichierDossiers, preparation.DossiersRetires
+                                                                    ? preparation.Criteres.Racines
+                                                                    : choix.Dossiers))
+        Signaler(echec->Texte());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "app/SelectionAuLancement.h"
 
 #include "app/SelectionDossiers.h"
-#include "common/FichierIni.h"
+#include "common/ListeDossiers.h"
 #include "platform/Existence.h"
 
 #include <cstdlib>
@@ -21,7 +21,7 @@ bool SelectionEstRetenue(const std::string& fichierDossiers) {
 std::vector<std::string> SelectionAuLancement(const std::string& fichierDossiers, bool retenir) {
     std::vector<std::string> selection;
     if (retenir)
-        for (std::string& entree : FichierIni(fichierDossiers).LireCles("Liste"))
+        for (std::string& entree : LireListeDossiers(fichierDossiers))
             if (Existe(SelectionDossiers::CheminDeEntree(entree)))
                 selection.push_back(std::move(entree));
     const char* profil = std::getenv("HOME");

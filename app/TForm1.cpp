@@ -22,6 +22,7 @@
 #include "app/VueRapport.h"
 #include "app/VueResultats.h"
 #include "checking/TForm4.h"
+#include "common/ListeDossiers.h"
 #include "platform/DossierProgramme.h"
 #include "platform/DossierReglages.h"
 #include "results/ListeResultats.h"
@@ -220,10 +221,9 @@ void TForm1::EnregistrerOptions() {
     SignalerEchec(options);
     if (!m_menus->SaveSelect->isChecked())
         return;
-    Reglages dossiers(FichierDossiers());
-    dossiers.EffacerSection("Liste");
-    dossiers.EcrireCles("Liste", m_dossiers->ShellLink1->Entrees());
-    SignalerEchec(dossiers);
+    if (const auto echec =
+            EcrireListeDossiers(FichierDossiers(), m_dossiers->ShellLink1->Entrees()))
+        AfficherMessage(this, QString::fromStdString(echec->Texte()));
 }
 
 void TForm1::SignalerEchec(const Reglages& reglages) {

@@ -17,7 +17,7 @@ function(pairfind_gtest name)
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main pairfind_options)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "${PAIRFIND_TEST_ENV}")
+        PROPERTIES ENVIRONMENT "${PAIRFIND_TEST_ENV}" LABELS ${name})
 endfunction()
 
 # pairfind_qtest(name SOURCES ... LIBS ...): a Qt Test program (widgets, offscreen).

@@ -86,13 +86,15 @@ std::string DocumentIni::Texte() const {
 }
 
 const DocumentIni::Bloc* DocumentIni::TrouverSection(const std::string& section) const {
-    const auto nomReplie = ReplierCasse(RognerIni(section));
-    for (std::size_t i = 1; i < m_blocs.size(); ++i) {
-        if (m_blocs[i].nomReplie == nomReplie) {
-            return &m_blocs[i];
+    if (!m_indexe) {
+        m_index.clear();
+        for (std::size_t i = 1; i < m_blocs.size(); ++i) {
+            m_index.try_emplace(m_blocs[i].nomReplie, i);
         }
+        m_indexe = true;
     }
-    return nullptr;
+    const auto trouve = m_index.find(ReplierCasse(RognerIni(section)));
+    return trouve == m_index.end() ? nullptr : &m_blocs[trouve->second];
 }
 
 DocumentIni::Bloc* DocumentIni::TrouverSection(const std::string& section) {
@@ -157,6 +159,7 @@ void DocumentIni::Ecrire(const SectionIni& section) {
     if (bloc == nullptr) {
         bloc = &m_blocs.emplace_back(
             Bloc{Ligne{"[" + nom + "]", "\r\n"}, ReplierCasse(RognerIni(nom)), {}});
+        m_index.try_emplace(bloc->nomReplie, m_blocs.size() - 1);
     }
     auto& lignes = bloc->lignes;
     // Where each key already stands (the first line of each name) ...
@@ -193,4 +196,28 @@ void DocumentIni::EffacerSection(const std::string& section) {
     std::erase_if(m_blocs, [&](const Bloc& bloc) {
         return bloc.entete.has_value() && bloc.nomReplie == nomReplie;
     });
+    m_indexe = false;
+}
+
+std::vector<std::string> DocumentIni::LignesCles(const std::string& section) const {
+    std::vector<std::string> lignes;
+    if (const auto* bloc = TrouverSection(section)) {
+        for (const auto& ligne : bloc->lignes) {
+            if (AnalyserLigneIni(ligne.texte).genre == Genre::Cle) {
+                lignes.push_back(ligne.texte);
+            }
+        }
+    }
+    return lignes;
+}
+
+void DocumentIni::RemplacerSection(const std::string& section,
+                                   const std::vector<std::string>& lignes) {
+    EffacerSection(section);
+    const auto nom = SurUneLigne(section);
+    Bloc bloc{Ligne{"[" + nom + "]", "\r\n"}, ReplierCasse(RognerIni(nom)), {}};
+    for (const auto& ligne : lignes) {
+        bloc.lignes.push_back(Ligne{SurUneLigne(ligne), "\r\n"});
+    }
+    m_blocs.push_back(std::move(bloc));
 }

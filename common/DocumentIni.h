@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The text of an INI file held as lines, for reading names and values and
@@ -26,6 +27,13 @@ class DocumentIni {
     void Ecrire(const SectionIni& section);
     void EffacerSection(const std::string& section);
 
+    // The key lines of the first section of that name as they stand, for
+    // keys that must not be folded or cut at their first "=".
+    [[nodiscard]] std::vector<std::string> LignesCles(const std::string& section) const;
+    // Every section of that name replaced by one at the end holding these
+    // lines as given.
+    void RemplacerSection(const std::string& section, const std::vector<std::string>& lignes);
+
   private:
     struct Ligne {
         std::string texte;
@@ -44,4 +52,8 @@ class DocumentIni {
 
     std::string m_marqueOrdre; // UTF-8 byte-order mark, when the file starts with one.
     std::vector<Bloc> m_blocs{Bloc{}};
+    // The first section of each folded name, built at the first search (a
+    // file may hold a million sections).
+    mutable std::unordered_map<std::string, std::size_t> m_index;
+    mutable bool m_indexe = false;
 };

@@ -1,13 +1,17 @@
 #include "common/FichierIni.h"
 
 #include "common/DocumentIni.h"
+#include "common/RemplacementFichier.h"
 
 #include <charconv>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
+#include <mutex>
 #include <sstream>
+#include <sys/stat.h>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -35,51 +39,32 @@ std::optional<std::string> LireContenu(const std::string& chemin) {
     return std::move(contenu).str();
 }
 
-DocumentIni LireDocument(const std::string& chemin) {
-    return DocumentIni::Analyser(LireContenu(chemin).value_or(std::string()));
+// What tells that a file is still the one parsed.
+struct Identite {
+    dev_t Peripherique = 0;
+    ino_t Inode = 0;
+    off_t Taille = -1;
+    timespec Modification{};
+
+    bool operator==(const Identite& autre) const {
+        return Peripherique == autre.Peripherique && Inode == autre.Inode &&
+               Taille == autre.Taille && Modification.tv_sec == autre.Modification.tv_sec &&
+               Modification.tv_nsec == autre.Modification.tv_nsec;
+    }
+};
+
+// nullopt for a file that is absent or cannot be examined (never kept).
+std::optional<Identite> IdentiteDe(const std::string& chemin) {
+    struct stat attributs {};
+    if (::stat(chemin.c_str(), &attributs) != 0 || !S_ISREG(attributs.st_mode)) {
+        return std::nullopt;
+    }
+    return Identite{attributs.st_dev, attributs.st_ino, attributs.st_size, attributs.st_mtim};
 }
 
-bool EcrireFichier(const std::string& chemin, const std::string& texte) {
-    std::ofstream fichier(chemin, std::ios::binary | std::ios::trunc);
-    fichier.write(texte.data(), static_cast<std::streamsize>(texte.size()));
-    fichier.close();
-    return static_cast<bool>(fichier);
-}
-
-std::string NomTemporaire(const std::string& chemin) {
-    static thread_local std::mt19937_64 generateur{std::random_device{}()};
-    std::ostringstream nom;
-    nom << chemin << ".tmp" << std::hex << generateur();
-    return nom.str();
-}
-
-// Written beside the file and then renamed over it, so that a full disk or a
-// crash never leaves a settings file half written. A link is written
-// through, and a file whose folder refuses new files is written in place.
 bool Remplacer(const std::string& chemin, const std::string& texte) {
-    std::error_code erreur;
-    const auto statut = fs::symlink_status(chemin, erreur);
-    const bool existe = fs::exists(statut);
-    if (existe && !std::fstream(chemin, std::ios::in | std::ios::out | std::ios::binary)) {
-        return false;
-    }
-    if (fs::is_symlink(statut)) {
-        return EcrireFichier(chemin, texte);
-    }
-    const auto temporaire = NomTemporaire(chemin);
-    if (!EcrireFichier(temporaire, texte)) {
-        fs::remove(temporaire, erreur);
-        return EcrireFichier(chemin, texte);
-    }
-    if (existe) {
-        fs::permissions(temporaire, statut.permissions(), erreur);
-    }
-    fs::rename(temporaire, chemin, erreur);
-    if (erreur) {
-        fs::remove(temporaire, erreur);
-        return false;
-    }
-    return true;
+    RemplacementFichier remplacement(chemin);
+    return remplacement.Ecrire(texte) && remplacement.Valider() == 0;
 }
 
 std::optional<int> EntierDecimal(const std::string& texte) {
@@ -96,11 +81,62 @@ std::optional<int> EntierDecimal(const std::string& texte) {
     return valeur;
 }
 
+// A file changed less than two seconds ago may change again within the
+// resolution of its modification time, keeping size and time: it is not
+// kept until it has settled.
+bool Recente(const Identite& identite) {
+    timespec maintenant{};
+    ::clock_gettime(CLOCK_REALTIME, &maintenant);
+    return maintenant.tv_sec - identite.Modification.tv_sec < 2;
+}
+
 } // namespace
+
+struct FichierIni::Cache {
+    std::mutex Verrou;
+    std::optional<Identite> Lue;
+    DocumentIni Document;
+};
+
+namespace {
+
+// One cache per path for the whole program, so that a file written through
+// one object is parsed again by every other.
+std::shared_ptr<FichierIni::Cache> CacheDe(const std::string& chemin) {
+    static std::mutex verrou;
+    static std::unordered_map<std::string, std::weak_ptr<FichierIni::Cache>> caches;
+    std::lock_guard garde(verrou);
+    std::erase_if(caches, [](const auto& paire) { return paire.second.expired(); });
+    auto& cache = caches[chemin];
+    auto partage = cache.lock();
+    if (!partage) {
+        partage = std::make_shared<FichierIni::Cache>();
+        cache = partage;
+    }
+    return partage;
+}
+
+} // namespace
+
+FichierIni::FichierIni(std::string chemin)
+    : m_chemin(std::move(chemin)), m_cache(CacheDe(m_chemin)) {}
+
+template <class Resultat>
+Resultat FichierIni::Lire(const std::function<Resultat(const DocumentIni&)>& lecture) const {
+    std::lock_guard verrou(m_cache->Verrou);
+    const auto identite = IdentiteDe(m_chemin);
+    if (!identite || identite != m_cache->Lue) {
+        m_cache->Document = DocumentIni::Analyser(LireContenu(m_chemin).value_or(std::string()));
+        m_cache->Lue = identite && !Recente(*identite) ? identite : std::nullopt;
+    }
+    return lecture(m_cache->Document);
+}
 
 std::string FichierIni::LireTexte(const std::string& section, const std::string& cle,
                                   const std::string& defaut) const {
-    return LireDocument(m_chemin).Valeur(section, cle).value_or(defaut);
+    return Lire<std::optional<std::string>>(
+               [&](const DocumentIni& document) { return document.Valeur(section, cle); })
+        .value_or(defaut);
 }
 
 bool FichierIni::LireBooleen(const std::string& section, const std::string& cle,
@@ -109,7 +145,8 @@ bool FichierIni::LireBooleen(const std::string& section, const std::string& cle,
 }
 
 int FichierIni::LireEntier(const std::string& section, const std::string& cle, int defaut) const {
-    const auto valeur = LireDocument(m_chemin).Valeur(section, cle);
+    const auto valeur = Lire<std::optional<std::string>>(
+        [&](const DocumentIni& document) { return document.Valeur(section, cle); });
     if (!valeur) {
         return defaut;
     }
@@ -120,15 +157,18 @@ int FichierIni::LireEntier(const std::string& section, const std::string& cle, i
 }
 
 std::vector<std::string> FichierIni::LireCles(const std::string& section) const {
-    return LireDocument(m_chemin).Cles(section);
+    return Lire<std::vector<std::string>>(
+        [&](const DocumentIni& document) { return document.Cles(section); });
 }
 
 std::vector<std::string> FichierIni::LireSections() const {
-    return LireDocument(m_chemin).Sections();
+    return Lire<std::vector<std::string>>(
+        [](const DocumentIni& document) { return document.Sections(); });
 }
 
 std::vector<SectionIni> FichierIni::LireTout() const {
-    return LireDocument(m_chemin).Tout();
+    return Lire<std::vector<SectionIni>>(
+        [](const DocumentIni& document) { return document.Tout(); });
 }
 
 std::optional<ErreurEcriture> FichierIni::EcrireTexte(const std::string& section,
@@ -155,6 +195,16 @@ std::optional<ErreurEcriture> FichierIni::Ecrire(const std::vector<SectionIni>& 
     });
 }
 
+std::vector<std::string> FichierIni::LireLignesCles(const std::string& section) const {
+    return Lire<std::vector<std::string>>(
+        [&](const DocumentIni& document) { return document.LignesCles(section); });
+}
+
+std::optional<ErreurEcriture> FichierIni::RemplacerSection(const std::string& section,
+                                                           const std::vector<std::string>& lignes) {
+    return Modifier([&](DocumentIni& document) { document.RemplacerSection(section, lignes); });
+}
+
 std::optional<ErreurEcriture> FichierIni::EffacerSection(const std::string& section) {
     std::error_code erreur;
     if (!fs::exists(m_chemin, erreur)) {
@@ -179,7 +229,12 @@ FichierIni::Modifier(const std::function<void(DocumentIni&)>& modification) {
     if (texte == *contenu && fs::exists(m_chemin, erreur)) {
         return std::nullopt;
     }
-    if (!Remplacer(m_chemin, texte)) {
+    const bool remplace = Remplacer(m_chemin, texte);
+    {
+        std::lock_guard verrou(m_cache->Verrou);
+        m_cache->Lue.reset();
+    }
+    if (!remplace) {
         return ErreurEcriture(m_chemin);
     }
     return std::nullopt;

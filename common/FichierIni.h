@@ -3,6 +3,7 @@
 #include "common/ErreurEcriture.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,13 +36,17 @@ struct SectionIni {
 //   end of the file; lines are ended by CR LF; every other line of an
 //   existing file is kept byte for byte (LF-only files are read too);
 // - text is UTF-8, as the rest of the program.
-// There is no cache: every call reads or writes the file itself. A write
-// replaces the file in one step, so a failure never leaves half a file; a
-// write that changes nothing leaves the file untouched. Replacing a file can
-// cost milliseconds: many keys written at one moment go through Ecrire.
+// A file is parsed once and kept while it stays the same file with the same
+// size and modification time: a change made by another program is seen at
+// the next call, and a settings file of a million sections does not cost a
+// parse per key. A write replaces the file in one step, so a failure never
+// leaves half a file; a write that changes nothing leaves the file
+// untouched. Replacing a file can cost milliseconds: many keys written at
+// one moment go through Ecrire. Copies share what was parsed; calls may
+// come from several threads.
 class FichierIni {
   public:
-    explicit FichierIni(std::string chemin) : m_chemin(std::move(chemin)) {}
+    explicit FichierIni(std::string chemin);
 
     [[nodiscard]] const std::string& Chemin() const { return m_chemin; }
 
@@ -72,6 +77,10 @@ class FichierIni {
     // The same result as EcrireTexte called for each entry in order, in one
     // writing of the file.
     [[nodiscard]] std::optional<ErreurEcriture> Ecrire(const std::vector<SectionIni>& sections);
+    // DocumentIni::LignesCles and RemplacerSection on the file.
+    [[nodiscard]] std::vector<std::string> LireLignesCles(const std::string& section) const;
+    [[nodiscard]] std::optional<ErreurEcriture>
+    RemplacerSection(const std::string& section, const std::vector<std::string>& lignes);
     // Removes every section of that name with all its lines; an absent file
     // stays absent.
     [[nodiscard]] std::optional<ErreurEcriture> EffacerSection(const std::string& section);
@@ -79,6 +88,14 @@ class FichierIni {
   private:
     [[nodiscard]] std::optional<ErreurEcriture>
     Modifier(const std::function<void(DocumentIni&)>& modification);
+    // Runs `lecture` on the file as parsed now.
+    template <class Resultat>
+    Resultat Lire(const std::function<Resultat(const DocumentIni&)>& lecture) const;
 
+  public:
+    struct Cache;
+
+  private:
     std::string m_chemin;
+    std::shared_ptr<Cache> m_cache;
 };

@@ -6,7 +6,7 @@
 // language (French built in; see TableMessages for the English table).
 // An unknown number or name gives an empty text.
 
-// Message by number (4 to 434). "\n" inside a text is a line break.
+// Message by number (4 to 435). "\n" inside a text is a line break.
 const std::string& Message(int numero);
 
 // Text of a window element, looked up by the element's name:

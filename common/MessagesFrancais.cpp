@@ -128,6 +128,7 @@ constexpr MessageNumerote kMessages[] = {
           "par email à\n"},
     {433, "Message vide!"},
     {434, "Envoyer"},
+    {435, " - Liste des fichiers uniques incomplète : des fichiers n'ont pas pu être lus"},
 };
 
 // The main window, its menus, its context menu and its file dialogs, then

@@ -62,6 +62,11 @@ FinDeRecherche CycleRecherche::FinRecherche() {
     m_etat.Doublons.Vider();
 
     const int32_t erreurs = m_etat.NbErreurs.load();
+    // A file that could not be read may be a copy of a file listed as
+    // unique.
+    if (!m_etat.ModeDoublons && erreurs > 0 && m_etat.Arret.load() != ARRET_UTILISATEUR) {
+        fin.LignesRapport.push_back(Horodatage() + Message(435));
+    }
     if (m_etat.Arret.load() == ARRET_UTILISATEUR) {
         fin.LignesRapport.push_back(Horodatage() + Message(16));
     } else if (erreurs > 0) {

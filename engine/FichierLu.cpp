@@ -1,28 +1,40 @@
 #include "engine/FichierLu.h"
 
+#include "platform/OuvrirChemin.h"
+
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 // Comparing files must not change their access times; O_NOATIME is only
 // allowed on one's own files, so the plain open is the fallback.
-int OuvrirEnLecture(int dossier, const char* chemin) {
-    const int descripteur = ::openat(dossier, chemin, O_RDONLY | O_CLOEXEC | O_NOATIME);
+// O_NONBLOCK: a file replaced by a FIFO since the scan must not wait for a
+// writer; it is refused as not being a regular file any more. On a regular
+// file the flag changes nothing, so it is read normally.
+int OuvrirEnLecture(int dossier, std::string_view chemin) {
+    constexpr int Drapeaux = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    int descripteur = OuvrirChemin(dossier, chemin, Drapeaux | O_NOATIME);
     if (descripteur < 0 && errno == EPERM) {
-        return ::openat(dossier, chemin, O_RDONLY | O_CLOEXEC);
+        descripteur = OuvrirChemin(dossier, chemin, Drapeaux);
+    }
+    struct stat attributs {};
+    if (descripteur >= 0 &&
+        (::fstat(descripteur, &attributs) != 0 || !S_ISREG(attributs.st_mode))) {
+        ::close(descripteur);
+        return -1;
     }
     return descripteur;
 }
 
 } // namespace
 
-FichierLu::FichierLu(std::string_view chemin)
-    : m_descripteur(OuvrirEnLecture(AT_FDCWD, std::string(chemin).c_str())) {}
+FichierLu::FichierLu(std::string_view chemin) : m_descripteur(OuvrirEnLecture(AT_FDCWD, chemin)) {}
 
 FichierLu::FichierLu(int dossier, const std::string& nom)
-    : m_descripteur(OuvrirEnLecture(dossier, nom.c_str())) {}
+    : m_descripteur(OuvrirEnLecture(dossier, nom)) {}
 
 FichierLu::~FichierLu() {
     if (m_descripteur >= 0) {
@@ -89,8 +101,7 @@ int OuvreurFichiers::DossierOuvert(std::string_view dossier) {
     } else {
         m_ordre.push_back(dossier);
     }
-    const int descripteur =
-        ::open(std::string(dossier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_PATH);
+    const int descripteur = OuvrirChemin(AT_FDCWD, dossier, O_DIRECTORY | O_CLOEXEC | O_PATH);
     m_dossiers.emplace(dossier, descripteur);
     return descripteur;
 }

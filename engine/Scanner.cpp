@@ -4,9 +4,12 @@
 #include "common/SurUneLigne.h"
 #include "engine/NomEtExtension.h"
 #include "platform/DateDos.h"
+#include "platform/Descripteur.h"
 #include "platform/MinusculesLocales.h"
+#include "platform/OuvrirChemin.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <dirent.h>
@@ -44,10 +47,15 @@ struct HacherIdDossier {
     }
 };
 
-enum class Nature : uint8_t { Inconnue, Fichier, Dossier, Ignoree };
+// Illisible: listed by its folder, but its attributes cannot be read.
+enum class Nature : uint8_t { Inconnue, Fichier, Dossier, Ignoree, Illisible };
 
 // From this many entries, a folder's entries are examined by two threads.
 constexpr std::size_t EntreesPourDeuxFils = 48;
+
+// Folders of the walk kept open at most: deeper ones are reopened from
+// their child when the walk comes back to them.
+constexpr std::size_t DossiersOuvertsMax = 64;
 
 // One entry of a folder kept after the enumeration filters, with what the
 // walk needs from its attributes.
@@ -61,8 +69,8 @@ struct Entree {
     IdDossier Id;
 };
 
-// Entries of one folder, read at once so that no folder stays open while
-// its subfolders are walked (a deep tree never runs out of descriptors).
+// Entries of one folder, read at once so that a folder's enumeration is
+// over before its subfolders are walked.
 struct ListeEntrees {
     std::string Noms;
     std::vector<Entree> Entrees;
@@ -74,6 +82,18 @@ struct ListeEntrees {
     [[nodiscard]] const char* NomC(const Entree& entree) const {
         return Noms.data() + entree.DebutNom;
     }
+};
+
+// A folder of the walk's current branch: its entries, the next one to
+// take, and the folder itself, open unless the branch is deeper than
+// DossiersOuvertsMax below it.
+struct Niveau {
+    ListeEntrees Liste;
+    std::size_t Suivante = 0;
+    Descripteur Dossier;
+    IdDossier Id{};
+    // Length of the walk's path at this folder (it ends with "/").
+    std::size_t LongueurChemin = 0;
 };
 
 // A second thread that examines half of the entries of a large folder while
@@ -136,15 +156,35 @@ bool EstRecyclageOuVolume(std::string_view nom) {
     return minuscule == Recyclage || minuscule == Volume;
 }
 
+IdDossier IdDe(int descripteur) {
+    struct stat attributs {};
+    if (::fstat(descripteur, &attributs) != 0) {
+        return {};
+    }
+    return {attributs.st_dev, attributs.st_ino};
+}
+
+int OuvrirDossier(int parent, const char* nom) {
+    return ::openat(parent, nom, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// A folder that cannot be opened because it is closed to the user or has
+// just gone contributes nothing silently; any other failure leaves files
+// out of the search and is reported.
+bool EchecSilencieux(int erreur) {
+    return erreur == EACCES || erreur == EPERM || erreur == ENOENT || erreur == ENOTDIR;
+}
+
 class ParcoursDossiers {
   public:
     explicit ParcoursDossiers(const ContexteTravail& contexte)
         : m_contexte(contexte), m_etat(contexte.Etat) {
         for (const char* dossier : DossiersSysteme) {
-            Exclure(dossier);
+            Exclure(dossier, m_systeme);
+            Exclure(dossier, m_exclus);
         }
         for (const std::string& dossier : m_etat.DossiersExclus) {
-            Exclure(dossier);
+            Exclure(dossier, m_exclus);
         }
     }
 
@@ -155,13 +195,14 @@ class ParcoursDossiers {
         }
         m_contexte.RapportHorodate(Message(320) + SurUneLigne(entree));
         struct stat attributs {};
-        if (!chemin.empty() && ::stat(chemin.c_str(), &attributs) == 0) {
+        if (!chemin.empty() && ::stat(chemin.c_str(), &attributs) == 0 &&
+            !DansLeSysteme(chemin, S_ISDIR(attributs.st_mode))) {
             if (S_ISDIR(attributs.st_mode)) {
                 if (chemin.back() != '/') {
                     chemin += '/';
                 }
                 if (AEntrer({attributs.st_dev, attributs.st_ino})) {
-                    ParcourirDossier(chemin, 0);
+                    ParcourirDepuis(chemin);
                 }
             } else if (S_ISREG(attributs.st_mode) && chemin.back() != '/') {
                 const std::string_view nom = NomDuChemin(chemin);
@@ -173,11 +214,33 @@ class ParcoursDossiers {
     }
 
   private:
-    void Exclure(const std::string& dossier) {
+    using Ensemble = std::unordered_set<IdDossier, HacherIdDossier>;
+
+    static void Exclure(const std::string& dossier, Ensemble& ensemble) {
         struct stat attributs {};
         if (::stat(dossier.c_str(), &attributs) == 0 && S_ISDIR(attributs.st_mode)) {
-            m_exclus.insert({attributs.st_dev, attributs.st_ino});
+            ensemble.insert({attributs.st_dev, attributs.st_ino});
         }
+    }
+
+    // A root inside a folder the walk never enters is not walked either:
+    // its folder and each parent up to "/" are compared with them.
+    [[nodiscard]] bool DansLeSysteme(const std::string& racine, bool dossier) const {
+        const std::string chemin = dossier ? racine : racine.substr(0, racine.rfind('/') + 1);
+        Descripteur courant(OuvrirChemin(AT_FDCWD, chemin.empty() ? std::string(".") : chemin,
+                                         O_PATH | O_DIRECTORY | O_CLOEXEC));
+        while (courant.Ouvert()) {
+            const IdDossier id = IdDe(courant.Valeur());
+            if (m_systeme.contains(id)) {
+                return true;
+            }
+            Descripteur parent(::openat(courant.Valeur(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            if (parent.Ouvert() && IdDe(parent.Valeur()) == id) {
+                return false;
+            }
+            courant = std::move(parent);
+        }
+        return false;
     }
 
     // A root is hidden when its own name begins with a dot; one that cannot
@@ -200,33 +263,129 @@ class ParcoursDossiers {
         return !m_exclus.contains(id) && m_parcourus.insert(id).second;
     }
 
-    // `dossier` ends with "/"; it is restored before returning.
-    void ParcourirDossier(std::string& dossier, std::size_t profondeur) {
-        if (m_niveaux.size() <= profondeur) {
-            m_niveaux.emplace_back(std::make_unique<ListeEntrees>());
-        }
-        ListeEntrees& liste = *m_niveaux[profondeur];
-        if (!Enumerer(dossier, liste)) {
+    // The walk of a root folder (`dossier` ends with "/"), depth first: a
+    // subfolder is walked completely where it is met, before the next entry
+    // of its parent. Each folder is opened relative to its parent, so the
+    // depth of the tree and the length of its paths only cost memory.
+    void ParcourirDepuis(const std::string& dossier) {
+        m_chemin = dossier;
+        m_profondeur = 0;
+        Descripteur racine(OuvrirChemin(AT_FDCWD, m_chemin, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!racine.Ouvert()) {
+            if (!EchecSilencieux(errno)) {
+                Signaler(m_chemin);
+            }
             return;
         }
-        const std::size_t longueur = dossier.size();
-        for (const Entree& entree : liste.Entrees) {
-            const std::string_view nom = liste.Nom(entree);
-            if (entree.Genre == Nature::Dossier) {
-                if (AEntrer(entree.Id)) {
-                    dossier.append(nom);
-                    dossier += '/';
-                    ParcourirDossier(dossier, profondeur + 1);
-                    dossier.resize(longueur);
+        if (!Descendre(std::move(racine))) {
+            return;
+        }
+        while (m_profondeur > 0) {
+            Niveau& niveau = *m_niveaux[m_profondeur - 1];
+            if (niveau.Suivante == niveau.Liste.Entrees.size()) {
+                Remonter();
+                if (m_profondeur == 0 || FinEntree()) {
+                    return;
                 }
-            } else {
-                Retenir(dossier, nom, nom, entree.Taille, entree.Modification);
+                continue;
             }
-            m_contexte.UniteFaite(Travailleur::Recherche);
-            if (m_contexte.Arrete()) {
+            const Entree& entree = niveau.Liste.Entrees[niveau.Suivante++];
+            const std::string_view nom = niveau.Liste.Nom(entree);
+            if (entree.Genre == Nature::Dossier) {
+                if (AEntrer(entree.Id) && Entrer(niveau, entree)) {
+                    continue;
+                }
+            } else if (entree.Genre == Nature::Illisible) {
+                m_chemin.append(nom);
+                Signaler(m_chemin);
+                m_chemin.resize(niveau.LongueurChemin);
+            } else {
+                Retenir(m_chemin, nom, nom, entree.Taille, entree.Modification);
+            }
+            if (FinEntree()) {
                 return;
             }
         }
+    }
+
+    // After each entry of a folder: true when the walk must stop.
+    [[nodiscard]] bool FinEntree() const {
+        m_contexte.UniteFaite(Travailleur::Recherche);
+        return m_contexte.Arrete();
+    }
+
+    // Opens the subfolder `entree` of `niveau` and makes it the current
+    // folder; false when it cannot be walked.
+    bool Entrer(Niveau& niveau, const Entree& entree) {
+        const std::string_view nom = niveau.Liste.Nom(entree);
+        m_chemin.append(nom);
+        m_chemin += '/';
+        if (!niveau.Dossier.Ouvert()) {
+            niveau.Dossier = Descripteur(
+                OuvrirChemin(AT_FDCWD, std::string_view(m_chemin).substr(0, niveau.LongueurChemin),
+                             O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        }
+        Descripteur dossier(niveau.Dossier.Ouvert()
+                                ? OuvrirDossier(niveau.Dossier.Valeur(), niveau.Liste.NomC(entree))
+                                : -1);
+        if (!dossier.Ouvert()) {
+            if (!niveau.Dossier.Ouvert() || !EchecSilencieux(errno)) {
+                Signaler(m_chemin);
+            }
+            m_chemin.resize(niveau.LongueurChemin);
+            return false;
+        }
+        if (!Descendre(std::move(dossier))) {
+            m_chemin.resize(niveau.LongueurChemin);
+            return false;
+        }
+        return true;
+    }
+
+    // Reads the open folder at the end of m_chemin and makes it the current
+    // folder; false when it cannot be read.
+    bool Descendre(Descripteur dossier) {
+        if (m_niveaux.size() <= m_profondeur) {
+            m_niveaux.emplace_back(std::make_unique<Niveau>());
+        }
+        Niveau& niveau = *m_niveaux[m_profondeur];
+        if (!Enumerer(dossier.Valeur(), niveau.Liste)) {
+            return false;
+        }
+        niveau.Suivante = 0;
+        niveau.Id = IdDe(dossier.Valeur());
+        niveau.Dossier = std::move(dossier);
+        niveau.LongueurChemin = m_chemin.size();
+        ++m_profondeur;
+        if (m_profondeur > DossiersOuvertsMax) {
+            m_niveaux[m_profondeur - 1 - DossiersOuvertsMax]->Dossier.Fermer();
+        }
+        return true;
+    }
+
+    // Leaves the current folder for its parent, reopening the parent
+    // through ".." when it was closed; a parent reached through a link is
+    // not what ".." gives, and is reopened by its path when needed.
+    void Remonter() {
+        Niveau& fini = *m_niveaux[m_profondeur - 1];
+        --m_profondeur;
+        if (m_profondeur > 0) {
+            Niveau& parent = *m_niveaux[m_profondeur - 1];
+            if (!parent.Dossier.Ouvert() && fini.Dossier.Ouvert()) {
+                Descripteur dessus(OuvrirDossier(fini.Dossier.Valeur(), ".."));
+                if (dessus.Ouvert() && IdDe(dessus.Valeur()) == parent.Id) {
+                    parent.Dossier = std::move(dessus);
+                }
+            }
+            m_chemin.resize(parent.LongueurChemin);
+        }
+        fini.Dossier.Fermer();
+    }
+
+    // An entry the walk cannot reach: reported as an unreadable file is.
+    void Signaler(std::string_view chemin) {
+        m_contexte.Rapport(Message(302) + SurUneLigne(chemin));
+        m_etat.NbErreurs.fetch_add(1);
     }
 
     // Reads the entries of a folder that pass the enumeration filters:
@@ -234,16 +393,16 @@ class ParcoursDossiers {
     // regular file nor a folder (after following a link to a folder),
     // links to files, "." and "..", and the recycle bin and volume
     // information names. False when the folder cannot be read.
-    bool Enumerer(const std::string& dossier, ListeEntrees& liste) {
+    bool Enumerer(int descripteur, ListeEntrees& liste) {
         liste.Noms.clear();
         liste.Entrees.clear();
-        const int descripteur = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (descripteur < 0) {
+        const int copie = ::fcntl(descripteur, F_DUPFD_CLOEXEC, 0);
+        if (copie < 0) {
             return false;
         }
-        DIR* repertoire = ::fdopendir(descripteur);
+        DIR* repertoire = ::fdopendir(copie);
         if (repertoire == nullptr) {
-            ::close(descripteur);
+            ::close(copie);
             return false;
         }
         while (const dirent* element = ::readdir(repertoire)) {
@@ -265,8 +424,8 @@ class ParcoursDossiers {
             liste.Noms += '\0';
             liste.Entrees.push_back(entree);
         }
-        ExaminerTout(descripteur, liste);
         ::closedir(repertoire);
+        ExaminerTout(descripteur, liste);
         std::erase_if(liste.Entrees, [](const Entree& entree) {
             return entree.Genre == Nature::Ignoree || entree.Genre == Nature::Inconnue;
         });
@@ -292,6 +451,9 @@ class ParcoursDossiers {
         m_aide->Attendre();
     }
 
+    // An entry gone since the enumeration is passed over; one whose
+    // attributes cannot be read is kept as Illisible, since the walk
+    // cannot tell whether files are left out.
     static void Examiner(int descripteur, const char* nom, Entree& entree) {
         entree.Genre = Nature::Ignoree;
         const unsigned char type = entree.Type;
@@ -300,6 +462,9 @@ class ParcoursDossiers {
         }
         struct stat attributs {};
         if (::fstatat(descripteur, nom, &attributs, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT) {
+                entree.Genre = Nature::Illisible;
+            }
             return;
         }
         if (S_ISLNK(attributs.st_mode)) {
@@ -350,9 +515,13 @@ class ParcoursDossiers {
 
     const ContexteTravail& m_contexte;
     EtatRecherche& m_etat;
-    std::unordered_set<IdDossier, HacherIdDossier> m_exclus;
-    std::unordered_set<IdDossier, HacherIdDossier> m_parcourus;
-    std::vector<std::unique_ptr<ListeEntrees>> m_niveaux;
+    Ensemble m_systeme;
+    Ensemble m_exclus;
+    Ensemble m_parcourus;
+    // The current branch of the walk: m_niveaux[0 .. m_profondeur - 1].
+    std::vector<std::unique_ptr<Niveau>> m_niveaux;
+    std::size_t m_profondeur = 0;
+    std::string m_chemin;
     std::unique_ptr<AideExamen> m_aide;
 };
 

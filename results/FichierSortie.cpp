@@ -2,8 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -11,24 +9,13 @@ constexpr size_t TailleTampon = 1 << 20;
 
 } // namespace
 
-FichierSortie::FichierSortie(std::string chemin) : m_chemin(std::move(chemin)) {
-    // Opened without waiting: a named pipe that nobody reads is refused at
-    // once instead of hanging the program; writes then block as usual.
-    m_descripteur =
-        ::open(m_chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (m_descripteur < 0) {
-        Echouer(errno);
+FichierSortie::FichierSortie(std::string chemin)
+    : m_chemin(std::move(chemin)), m_remplacement(m_chemin) {
+    if (m_remplacement.Erreur() != 0) {
+        Echouer(m_remplacement.Erreur());
         return;
     }
-    const int drapeaux = ::fcntl(m_descripteur, F_GETFL);
-    if (drapeaux >= 0)
-        ::fcntl(m_descripteur, F_SETFL, drapeaux & ~O_NONBLOCK);
     m_tampon.reserve(TailleTampon);
-}
-
-FichierSortie::~FichierSortie() {
-    if (m_descripteur >= 0)
-        ::close(m_descripteur);
 }
 
 void FichierSortie::Ecrire(std::string_view texte) {
@@ -45,29 +32,16 @@ void FichierSortie::EcrireLigne(std::string_view texte) {
 }
 
 void FichierSortie::Vidanger() {
-    size_t ecrits = 0;
-    while (!EnErreur() && ecrits < m_tampon.size()) {
-        const ssize_t n =
-            ::write(m_descripteur, m_tampon.data() + ecrits, m_tampon.size() - ecrits);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            Echouer(n < 0 ? errno : EIO);
-            break;
-        }
-        ecrits += static_cast<size_t>(n);
-    }
+    if (!m_remplacement.Ecrire(m_tampon))
+        Echouer(m_remplacement.Erreur());
     m_tampon.clear();
 }
 
 ResultatEcriture FichierSortie::Fermer() {
     if (!EnErreur())
         Vidanger();
-    if (m_descripteur >= 0) {
-        if (::close(m_descripteur) != 0 && !EnErreur())
-            Echouer(errno);
-        m_descripteur = -1;
-    }
+    if (!EnErreur() && m_remplacement.Valider() != 0)
+        Echouer(m_remplacement.Erreur());
     return m_resultat;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RemplacementFichier.h"
 #include "results/ResultatEcriture.h"
 
 #include <string>
@@ -8,11 +9,12 @@
 // A file written from the start, replacing any file of that name, through
 // a large buffer: the bytes are those of one write of the whole text, but
 // a list of millions of lines is never held in memory at once. The first
-// failure is kept and every later write is skipped.
+// failure is kept and every later write is skipped. The previous file is
+// replaced only by Fermer after a complete write (RemplacementFichier): a
+// failure or an interruption before leaves it as it was.
 class FichierSortie {
   public:
     explicit FichierSortie(std::string chemin);
-    ~FichierSortie();
     FichierSortie(const FichierSortie&) = delete;
     FichierSortie& operator=(const FichierSortie&) = delete;
 
@@ -28,7 +30,7 @@ class FichierSortie {
     void Echouer(int erreur);
 
     std::string m_chemin;
-    int m_descripteur = -1;
+    RemplacementFichier m_remplacement;
     std::string m_tampon;
     ResultatEcriture m_resultat;
 };

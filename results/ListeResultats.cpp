@@ -375,7 +375,7 @@ void ListeResultats::TrierGroupe(int32_t groupe) {
         TrierParCle(lignes, m_sensTri, [this](IdLigne l) { return CleNom(Nom(l)); });
         break;
     case 1:
-        TrierParCle(lignes, m_sensTri, [this](IdLigne l) { return DateDos(l); });
+        TrierParCle(lignes, m_sensTri, [this](IdLigne l) { return DateChronologique(l); });
         break;
     case 2:
         TrierParCle(lignes, m_sensTri, [this](IdLigne l) { return Taille(l); });
@@ -384,7 +384,7 @@ void ListeResultats::TrierGroupe(int32_t groupe) {
         TrierParCle(lignes, m_sensTri, [this](IdLigne l) { return CleNom(Emplacement(l)); });
         break;
     default:
-        TrierParCle(lignes, 1, [this](IdLigne l) { return DateDos(l); });
+        TrierParCle(lignes, 1, [this](IdLigne l) { return DateChronologique(l); });
         break;
     }
 }
@@ -399,13 +399,13 @@ int ListeResultats::ListView1Compare(IdLigne ligne1, IdLigne ligne2) const {
     case 0:
         return ComparerNoms(Nom(ligne1), Nom(ligne2)) * m_sensTri;
     case 1:
-        return comparer(DateDos(ligne1), DateDos(ligne2)) * m_sensTri;
+        return comparer(DateChronologique(ligne1), DateChronologique(ligne2)) * m_sensTri;
     case 2:
         return comparer(Taille(ligne1), Taille(ligne2)) * m_sensTri;
     case 3:
         return ComparerNoms(Emplacement(ligne1), Emplacement(ligne2)) * m_sensTri;
     default:
-        return comparer(DateDos(ligne1), DateDos(ligne2));
+        return comparer(DateChronologique(ligne1), DateChronologique(ligne2));
     }
 }
 
@@ -521,6 +521,12 @@ uint64_t ListeResultats::Taille(IdLigne ligne) const {
 int32_t ListeResultats::DateDos(IdLigne ligne) const {
     const CFichier* enregistrement = FichierDe(m_lignes[ligne].Fichier);
     return enregistrement ? enregistrement->Date : 0;
+}
+
+// The DOS date read unsigned: its year field fills the top bit from 2044
+// on, so read signed those dates would sort as the oldest.
+uint32_t ListeResultats::DateChronologique(IdLigne ligne) const {
+    return static_cast<uint32_t>(DateDos(ligne));
 }
 
 void ListeResultats::FichierDeplace(IdLigne ligne, std::string_view nouveauChemin) {

@@ -79,6 +79,7 @@ class ListeResultats {
     [[nodiscard]] std::string TailleTexte(IdLigne ligne) const;
     [[nodiscard]] uint64_t Taille(IdLigne ligne) const;
     [[nodiscard]] int32_t DateDos(IdLigne ligne) const;
+    [[nodiscard]] uint32_t DateChronologique(IdLigne ligne) const;
 
     // A moved file: its record takes the new path, and the row the new name
     // and folder; check state and place in the list stay.

@@ -12,6 +12,11 @@ packages=(
     librsvg2-bin desktop-file-utils appstream dpkg-dev
 )
 
+# `setup.sh fuzz` (make fuzz) also installs clang and its libFuzzer.
+if [ "${1:-}" = fuzz ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -264,4 +264,57 @@ TEST_F(FichierIniTest, EcritureGroupeeEgaleAuxEcrituresUneAUne) {
     EXPECT_EQ(uneAUne.LireCles("1").size(), 21u);
 }
 
+// The file is parsed once and kept; a change made beside the program is
+// still seen at the next read, also one that keeps the size, whether the
+// file has just been written or had settled long before.
+TEST_F(FichierIniTest, ChangementParUnAutreProgrammeVu) {
+    const auto autrefois = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const bool stable : {false, true}) {
+        EcrireOctets("[A]\r\nb=1\r\n");
+        if (stable) {
+            fs::last_write_time(m_chemin, autrefois);
+        }
+        const FichierIni ini(m_chemin);
+        EXPECT_EQ(ini.LireTexte("A", "b", ""), "1");
+        {
+            std::fstream fichier(m_chemin, std::ios::in | std::ios::out | std::ios::binary);
+            fichier.seekp(7);
+            fichier << '2';
+        }
+        if (stable) {
+            fs::last_write_time(m_chemin, autrefois + std::chrono::seconds(1));
+        }
+        EXPECT_EQ(ini.LireTexte("A", "b", ""), "2") << stable;
+        EXPECT_EQ(FichierIni(m_chemin).LireEntier("a", "B", 0), 2) << stable;
+    }
+}
+
+TEST_F(FichierIniTest, EcritureParUnAutreObjetVue) {
+    EcrireOctets("[A]\r\nb=1\r\n");
+    fs::last_write_time(m_chemin, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const FichierIni lecteur(m_chemin);
+    EXPECT_EQ(lecteur.LireTexte("A", "b", ""), "1");
+    FichierIni ecrivain(m_chemin);
+    ASSERT_FALSE(ecrivain.EcrireTexte("A", "b", "3"));
+    EXPECT_EQ(lecteur.LireTexte("A", "b", ""), "3");
+}
+
+// Many sections: the first of each name is found.
+TEST_F(FichierIniTest, CentMilleSections) {
+    std::string texte;
+    for (int i = 0; i < 100'000; ++i) {
+        const std::string numero = std::to_string(i);
+        texte.append("[S").append(numero).append("]\r\nv=").append(numero).append("\r\n");
+    }
+    texte += "[s99999]\r\nv=double\r\n";
+    EcrireOctets(texte);
+    const FichierIni ini(m_chemin);
+    for (int i = 0; i < 100'000; i += 9'999) {
+        const std::string section = std::string("s").append(std::to_string(i));
+        EXPECT_EQ(ini.LireEntier(section, "V", -1), i);
+    }
+    EXPECT_EQ(ini.LireEntier("S99999", "v", -1), 99'999);
+    EXPECT_EQ(ini.LireSections().size(), 100'001u);
+}
+
 } // namespace

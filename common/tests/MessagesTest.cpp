@@ -10,7 +10,7 @@ namespace {
 TEST(Messages, NumeroOuNomInconnuDonneUnTexteVide) {
     EXPECT_EQ(Message(-1), "");
     EXPECT_EQ(Message(3), "");
-    EXPECT_EQ(Message(435), "");
+    EXPECT_EQ(Message(436), "");
     EXPECT_EQ(TexteFenetre("Inexistant"), "");
 }
 

@@ -181,6 +181,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasLimite{"verification", Travailleur::Recherche, 2, 3, "1", 100, 100},
                       CasLimite{"appariement", Travailleur::Analyse, 0, 5, "2", 100, 60}));
 
+// The listing of unique files fails after each row: past 100 relaunches
+// the search ends on the internal error of the scanning and verifying
+// worker at stage 4, and keeps the rows listed so far, one per run.
+TEST(CycleRechercheTest, ListageDesUniquesAuDelaDesRelancesGardeSesLignes) {
+    DossierEssai dossier;
+    for (int i = 0; i < 120; ++i) {
+        dossier.EcrireMotif("a/" + std::to_string(i), 100, 1000 + i);
+    }
+    dossier.Dossier("b");
+    EtatRecherche etat;
+    const Panne panne{Travailleur::Recherche, 4, 4, -1};
+    const Issue issue = ChercherAvecPanne(dossier, false, &panne, etat);
+    EXPECT_EQ(etat.Arret.load(), ARRET_ERREUR_INTERNE);
+    EXPECT_EQ(etat.nbRelanceR.load(), 100);
+    EXPECT_EQ(issue.Resultat.Lignes.size(), 101u);
+    EXPECT_TRUE(issue.Fin.AvecResultats);
+    const std::vector<std::string> fin(issue.Rapport.end() - 3, issue.Rapport.end());
+    EXPECT_EQ(fin, (std::vector<std::string>{Message(12) + Message(11) + "14", Message(435),
+                                             Message(13) + "1"}));
+}
+
 TEST(CycleRechercheTest, RafraichissementRelanceAuPlus50Fois) {
     DossierEssai dossier;
     EcrireCorpus(dossier);

@@ -1,12 +1,14 @@
 #include "engine/tests/DossierEssai.h"
 
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -20,17 +22,46 @@ DossierEssai::DossierEssai() {
     m_chemin = modele + "/";
 }
 
-DossierEssai::~DossierEssai() {
-    std::error_code erreur;
-    for (auto it = fs::recursive_directory_iterator(
-             m_chemin, fs::directory_options::skip_permission_denied, erreur);
-         it != fs::recursive_directory_iterator(); it.increment(erreur)) {
-        if (it->is_directory(erreur) && !it->is_symlink(erreur)) {
-            ::chmod(it->path().c_str(), 0700);
+namespace {
+
+// Removes what the open folder holds, folder by folder relative to each
+// other: trees deeper than a path can name go too, and folders made
+// unreadable are opened up first.
+void ViderDossier(int dossier) {
+    std::vector<std::string> noms;
+    if (DIR* repertoire = ::fdopendir(::fcntl(dossier, F_DUPFD_CLOEXEC, 0))) {
+        while (const dirent* element = ::readdir(repertoire)) {
+            const std::string nom = element->d_name;
+            if (nom != "." && nom != "..") {
+                noms.push_back(nom);
+            }
         }
+        ::closedir(repertoire);
     }
+    for (const std::string& nom : noms) {
+        if (::unlinkat(dossier, nom.c_str(), 0) == 0) {
+            continue;
+        }
+        ::fchmodat(dossier, nom.c_str(), 0700, 0);
+        const int sous = ::openat(dossier, nom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+        if (sous >= 0) {
+            ViderDossier(sous);
+            ::close(sous);
+        }
+        ::unlinkat(dossier, nom.c_str(), AT_REMOVEDIR);
+    }
+}
+
+} // namespace
+
+DossierEssai::~DossierEssai() {
     ::chmod(m_chemin.c_str(), 0700);
-    fs::remove_all(m_chemin, erreur);
+    const int dossier = ::open(m_chemin.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dossier >= 0) {
+        ViderDossier(dossier);
+        ::close(dossier);
+    }
+    ::rmdir(m_chemin.c_str());
 }
 
 std::string DossierEssai::Dossier(std::string_view relatif) const {
@@ -65,6 +96,54 @@ std::string DossierEssai::EcrireMotif(std::string_view relatif, uint64_t taille,
         octets[static_cast<std::size_t>(difference)] ^= 0x5A;
     }
     return Ecrire(relatif, octets);
+}
+
+std::string DossierEssai::EcrireAuFond(std::string_view relatif, std::string_view nom, int niveaux,
+                                       std::string_view octets) const {
+    std::string chemin = Dossier(relatif);
+    int dossier = ::open(chemin.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string nomC(nom);
+    for (int i = 0; i < niveaux && dossier >= 0; ++i) {
+        ::mkdirat(dossier, nomC.c_str(), 0755);
+        const int sous = ::openat(dossier, nomC.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(dossier);
+        dossier = sous;
+        chemin.append(nom).append("/");
+    }
+    const int fichier = ::openat(dossier, "f", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (dossier < 0 || fichier < 0 ||
+        ::write(fichier, octets.data(), octets.size()) != static_cast<ssize_t>(octets.size())) {
+        throw std::runtime_error("EcrireAuFond");
+    }
+    ::close(fichier);
+    ::close(dossier);
+    return chemin + "f";
+}
+
+void DossierEssai::Ceder(uid_t utilisateur) const {
+    ::chmod(m_chemin.c_str(), 0755);
+    for (const auto& element : fs::recursive_directory_iterator(m_chemin)) {
+        ::lchown(element.path().c_str(), utilisateur, utilisateur);
+    }
+    ::lchown(m_chemin.c_str(), utilisateur, utilisateur);
+}
+
+int EnTantQuePersonne(const std::function<int()>& travail) {
+    if (!PermissionsIgnorees()) {
+        return travail();
+    }
+    const pid_t fils = ::fork();
+    if (fils == 0) {
+        if (::setgid(Personne) != 0 || ::setuid(Personne) != 0) {
+            ::_exit(125);
+        }
+        ::_exit(travail());
+    }
+    int statut = 0;
+    if (fils < 0 || ::waitpid(fils, &statut, 0) != fils || !WIFEXITED(statut)) {
+        return 126;
+    }
+    return WEXITSTATUS(statut);
 }
 
 bool PermissionsIgnorees() {

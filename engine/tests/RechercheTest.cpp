@@ -206,6 +206,30 @@ TEST(RechercheTest, FichierSansDroitDeLecture) {
     EXPECT_NE(std::find(rapport.begin(), rapport.end(), Message(302) + a), rapport.end());
 }
 
+// A file replaced by a FIFO between the scan and its comparison would wait
+// for a writer for good: it is counted as a file that cannot be opened.
+TEST(RechercheTest, TubeMisALaPlaceDUnFichierApresLeBalayage) {
+    DossierEssai dossier;
+    dossier.EcrireMotif("1/a", 100, 1);
+    const std::string b = dossier.EcrireMotif("2/b", 100, 1);
+    EtatRecherche etat;
+    PreparerContenu(etat, {dossier.Dossier("1"), dossier.Dossier("2")});
+    SortieEnregistree sortie;
+    bool remplace = false;
+    Chercher(etat, sortie, [&](Travailleur travailleur) {
+        if (travailleur == Travailleur::Recherche && etat.Etape.load() == 1 &&
+            etat.NbFichiers.load() == 2 && !remplace) {
+            remplace = ::unlink(b.c_str()) == 0 && ::mkfifo(b.c_str(), 0600) == 0;
+        }
+        return false;
+    });
+    ASSERT_TRUE(remplace);
+    EXPECT_EQ(etat.NbErreurs.load(), 1);
+    EXPECT_EQ(etat.NombreGroupes(), 0);
+    const auto rapport = sortie.RapportSansHeure();
+    EXPECT_NE(std::find(rapport.begin(), rapport.end(), Message(302) + b), rapport.end());
+}
+
 TEST(RechercheTest, UniquesNeListePasLesFichiersApparies) {
     DossierEssai dossier;
     const std::string a = dossier.EcrireMotif("1/a", 300, 1);

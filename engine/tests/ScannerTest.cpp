@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -261,6 +262,117 @@ TEST(ScannerTest, AnnulationPendantUnParcoursProfond) {
     EXPECT_EQ(etat.NbFichiers.load(), static_cast<int32_t>(etat.Fichiers.Taille()));
     EXPECT_EQ(sortie.RapportSansHeure().back(), Message(16));
     EXPECT_EQ(etat.Etape.load(), 1);
+}
+
+struct CasProfond {
+    const char* Nom;
+    std::string NomDossier;
+    int Niveaux;
+};
+
+std::ostream& operator<<(std::ostream& sortie, const CasProfond& cas) {
+    return sortie << cas.Nom;
+}
+
+class ProfondTest : public ::testing::TestWithParam<CasProfond> {};
+
+// Depth and path length cost only memory: the file at the bottom is found
+// and compared with its copy at the top.
+TEST_P(ProfondTest, FichierAuFondTrouveEtCompare) {
+    const CasProfond& cas = GetParam();
+    DossierEssai dossier;
+    const std::string fond = dossier.EcrireAuFond("", cas.NomDossier, cas.Niveaux, "meme contenu");
+    const std::string haut = dossier.Ecrire("haut", "meme contenu");
+    ASSERT_GT(fond.size(), static_cast<std::size_t>(PATH_MAX));
+    EtatRecherche etat;
+    PreparerContenu(etat, {dossier.Chemin() + "*"});
+    SortieEnregistree sortie;
+    Chercher(etat, sortie);
+    Chemins lignes = CheminsDesLignes(etat, sortie);
+    std::sort(lignes.begin(), lignes.end());
+    Chemins attendus = {fond, haut};
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_TRUE(lignes == attendus);
+    EXPECT_EQ(etat.NombreGroupes(), 1);
+    EXPECT_EQ(etat.NbErreurs.load(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ProfondTest,
+                         ::testing::Values(CasProfond{"trois_mille_niveaux", "d", 3000},
+                                           CasProfond{"chemin_de_8000_octets",
+                                                      std::string(199, 'n'), 40}));
+
+// Folders deeper than the walk keeps open are reopened on the way back,
+// also when the way down went through a link to a folder.
+TEST(ScannerTest, BrancheProfondeDerriereUnLien) {
+    DossierEssai dossier;
+    Chemins attendus;
+    for (const char* branche : {"cible/a/", "cible/b/", "racine/s1/", "racine/s2/"}) {
+        attendus.push_back(dossier.EcrireAuFond(branche, "x", 1, branche));
+        dossier.EcrireAuFond(branche, "p", 70, branche);
+    }
+    ASSERT_EQ(::symlink((dossier / "cible").c_str(), (dossier / "racine/lien").c_str()), 0);
+    EtatRecherche etat;
+    etat.Racines = {dossier.Chemin() + "racine/*"};
+    Chemins trouves = Balayer(etat);
+    Chemins auFond;
+    for (const std::string& chemin : trouves) {
+        if (chemin.find("/p/") == std::string::npos) {
+            auFond.push_back(chemin);
+        }
+    }
+    for (std::string& chemin : attendus) {
+        if (chemin.starts_with(dossier / "cible")) {
+            chemin.replace(0, (dossier / "cible").size(), dossier / "racine/lien");
+        }
+    }
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(auFond, attendus);
+    EXPECT_EQ(trouves.size(), 8u);
+    EXPECT_EQ(etat.NbErreurs.load(), 0);
+}
+
+// A root inside /proc, /sys or /dev is never walked, as the walk never
+// enters these folders from above.
+TEST(ScannerTest, RacineDansLesDossiersDuSysteme) {
+    if (!PermissionsIgnorees()) {
+        GTEST_SKIP() << "the kernel's own files matter when running as root";
+    }
+    EtatRecherche etat;
+    etat.Racines = {"/proc/sys/kernel/*", "/proc/sys/kernel/", "/proc/sys/kernel/ostype",
+                    "/sys/kernel/*", "/dev/shm/*"};
+    EXPECT_EQ(Balayer(etat), Chemins{});
+    EXPECT_EQ(etat.DossiersRecherches, etat.Racines);
+}
+
+// An entry listed by its folder whose attributes cannot be read (here a
+// folder with "r" but no "x") may be a copy: one report line and one error
+// each, as an unreadable file, and a list of unique files says it is
+// incomplete.
+TEST(ScannerTest, AttributsIllisiblesSignales) {
+    DossierEssai dossier;
+    dossier.Ecrire("sansx/f", "copie");
+    dossier.Ecrire("ouvert/f", "copie");
+    dossier.Ceder(Personne);
+    const int issue = EnTantQuePersonne([&] {
+        ::chmod((dossier / "sansx").c_str(), 0400);
+        EtatRecherche etat;
+        PreparerContenu(etat, {dossier.Chemin() + "*"});
+        etat.ModeDoublons = false;
+        SortieEnregistree sortie;
+        Chercher(etat, sortie);
+        const Chemins rapport = sortie.RapportSansHeure();
+        const auto contient = [&](const std::string& ligne) {
+            return std::find(rapport.begin(), rapport.end(), ligne) != rapport.end();
+        };
+        int echecs = 0;
+        echecs |= etat.NbFichiers.load() == 1 ? 0 : 1;
+        echecs |= etat.NbErreurs.load() == 1 ? 0 : 2;
+        echecs |= contient(Message(302) + dossier / "sansx/f") ? 0 : 4;
+        echecs |= contient(Message(435)) ? 0 : 8;
+        return echecs;
+    });
+    EXPECT_EQ(issue, 0);
 }
 
 } // namespace

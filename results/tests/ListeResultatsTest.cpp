@@ -115,6 +115,24 @@ TEST_F(ListeResultatsTest, GroupesParTotalDecroissantLePlusRecentDAbordAEgalite)
     EXPECT_TRUE(Liste.LignesDuGroupe(3).empty());
 }
 
+// Dates from 2044 on fill the top bit of a DOS date: they still sort as the
+// newest, by the date column and by the default sort.
+TEST_F(ListeResultatsTest, DatesDe2044EtApresTrieesChronologiquement) {
+    const int32_t g = NouveauGroupe();
+    Membre(g, Fichier({"/d/2107", 1, DateDos(2107, 12, 31)}));
+    Membre(g, Fichier({"/d/1990", 1, DateDos(1990, 6, 1)}));
+    Membre(g, Fichier({"/d/2044", 1, DateDos(2044, 1, 1)}));
+    Membre(g, Fichier({"/d/2043", 1, DateDos(2043, 12, 31, 23, 59, 58)}));
+    const std::vector<std::string> chronologique = {"1990", "2043", "2044", "2107"};
+    Liste.TrierParDefaut();
+    EXPECT_EQ(NomsDuGroupe(g), chronologique);
+    Liste.ListView1ColumnClick(1);
+    const int sens = Liste.SensTri();
+    EXPECT_EQ(NomsDuGroupe(g),
+              sens > 0 ? chronologique
+                       : std::vector<std::string>(chronologique.rbegin(), chronologique.rend()));
+}
+
 TEST_F(ListeResultatsTest, SensDeTriPartageParToutesLesColonnes) {
     const int32_t g = NouveauGroupe();
     Membre(g, Fichier({"/d/b.txt", 30, DateDos(2001, 1, 1)}));
