@@ -3,6 +3,9 @@
 #include "app/InterfaceRechercheQt.h"
 #include "app/ModeleResultats.h"
 #include "app/SortieImportationQt.h"
+#include "common/Messages.h"
+#include "results/ExportListe.h"
+#include "results/FichierSortie.h"
 #include "results/ListeResultats.h"
 
 SessionRecherche::SessionRecherche(QObject* parent)
@@ -79,6 +82,27 @@ void SessionRecherche::Demarrer(const CriteresRecherche& criteres) {
     emit Demarree();
     m_enCours = true;
     m_cycle->Demarrer();
+}
+
+ResultatEcriture SessionRecherche::EnregistrerJournal(const std::string& fichier) {
+    AjouterAuRapport("");
+    AjouterAuRapport(Message(53));
+    const char* legendes[] = {"ListView2.Ligne0", "ListView2.Ligne1", "ListView2.Ligne2"};
+    for (std::size_t ligne = 0; ligne < m_resume.size(); ++ligne)
+        AjouterAuRapport(" ¤ " + TexteFenetre(legendes[ligne]) + " : " + m_resume[ligne].Nombre +
+                         " (" + m_resume[ligne].TailleTotale + ")");
+    FichierSortie sortie(fichier);
+    for (const std::string& ligne : m_rapport)
+        sortie.EcrireLigne(ligne);
+    return sortie.Fermer();
+}
+
+ResultatEcriture SessionRecherche::EnregistrerListe(const std::string& fichier,
+                                                    SuiviProgression& suivi) {
+    const std::optional<FormatListe> format = FormatSelonExtension(fichier);
+    if (m_liste->NombreLignes() == 0 || !format)
+        return ResultatEcriture::Succes();
+    return ExporterDansLeFormat(*m_liste, *format, fichier, suivi);
 }
 
 // A list read back is a result like a search's: the session runs one or

@@ -4,6 +4,8 @@
 #include "engine/CycleRecherche.h"
 #include "engine/EtatRecherche.h"
 #include "results/Importation.h"
+#include "results/ResultatEcriture.h"
+#include "results/SuiviProgression.h"
 
 #include <QObject>
 #include <QString>
@@ -48,6 +50,14 @@ class SessionRecherche : public QObject {
     void AjouterAuRapport(const std::string& ligne);
     // Takes the criteria and starts the workers.
     void Demarrer(const CriteresRecherche& criteres);
+    // The report file of an automatic run: the summary block is added to the
+    // report, then the whole report is written to `fichier`.
+    [[nodiscard]] ResultatEcriture EnregistrerJournal(const std::string& fichier);
+    // The list of an automatic run, in the format the extension of `fichier`
+    // names; nothing when the list is empty or the extension names none.
+    [[nodiscard]] ResultatEcriture EnregistrerListe(const std::string& fichier,
+                                                    SuiviProgression& suivi);
+
     // Empties the results and starts reading the list on the import's worker.
     void DemarrerImportation(const ListeAImporter& liste);
     // The cancel button: the workers stop at their next test.

@@ -13,6 +13,7 @@
 #include "app/ModeleResultats.h"
 #include "app/OptionsFenetre.h"
 #include "app/Reglages.h"
+#include "app/SelectionAuLancement.h"
 #include "app/SelectionDossiers.h"
 #include "app/SessionRecherche.h"
 #include "app/Textes.h"
@@ -25,7 +26,6 @@
 #include "online/ServicesEnLigne.h"
 #include "platform/DossierProgramme.h"
 #include "platform/DossierReglages.h"
-#include "platform/Existence.h"
 #include "results/ListeResultats.h"
 
 #include <QAction>
@@ -80,8 +80,7 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
         AfficherMessage(this, Texte(19));
         m_visible = true;
     }
-    m_menus->SaveSelect->setChecked(DossierExiste(FichierDossiers()) ||
-                                    FichierExiste(FichierDossiers()));
+    m_menus->SaveSelect->setChecked(SelectionEstRetenue(FichierDossiers()));
     m_dossiers->ChargerDossiersRetenus(FichierDossiers(), m_menus->SaveSelect->isChecked());
     m_dossiers->RafraichirArbre();
     m_dossiers->MontrerSelection();

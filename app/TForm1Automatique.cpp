@@ -9,7 +9,6 @@
 #include "common/FichierIni.h"
 #include "common/Messages.h"
 #include "results/ExportListe.h"
-#include "results/FichierSortie.h"
 #include "results/ListeResultats.h"
 
 #include <QFileDialog>
@@ -36,19 +35,15 @@ void TForm1::DemarrerRechercheAutomatique() {
 }
 
 void TForm1::EnregistrerResultatAutomatique() {
-    if (m_session->Liste().NombreLignes() > 0)
-        if (const std::optional<FormatListe> format = FormatSelonExtension(FichierEnregistrement))
-            ExporterVers(*format, FichierEnregistrement);
+    SuiviChargement suivi(this, 312);
+    SignalerEchecEcriture(this, m_session->EnregistrerListe(FichierEnregistrement, suivi));
     close();
 }
 
 bool TForm1::ExporterVers(FormatListe format, const std::string& fichier) {
     SuiviChargement suivi(this, 312);
     const ListeResultats& liste = m_session->Liste();
-    const ResultatEcriture resultat =
-        format == FormatListe::Ini
-            ? ExporterListeIni(liste, fichier, suivi)
-            : ExporterListe(liste, static_cast<int>(format), fichier, HorodatageExport(), suivi);
+    const ResultatEcriture resultat = ExporterDansLeFormat(liste, format, fichier, suivi);
     SignalerEchecEcriture(this, resultat);
     return resultat.Reussi;
 }
@@ -74,20 +69,9 @@ void TForm1::Exporterlaliste1Click() {
 // The summary block, then the whole report, to the result file's name
 // followed by ".log.txt" ("report.log.txt" in the working folder without one).
 void TForm1::EnregistrerJournal() {
-    m_session->AjouterAuRapport("");
-    m_session->AjouterAuRapport(Message(53));
-    const char* legendes[] = {"ListView2.Ligne0", "ListView2.Ligne1", "ListView2.Ligne2"};
-    for (std::size_t ligne = 0; ligne < 3; ++ligne) {
-        const LigneResume& resume = m_session->LignesResume()[ligne];
-        m_session->AjouterAuRapport(" ¤ " + TexteFenetre(legendes[ligne]) + " : " + resume.Nombre +
-                                    " (" + resume.TailleTotale + ")");
-    }
     if (FichierEnregistrement.empty())
         FichierEnregistrement = "report";
-    FichierSortie fichier(FichierEnregistrement + ".log.txt");
-    for (const std::string& ligne : m_session->Rapport())
-        fichier.EcrireLigne(ligne);
-    SignalerEchecEcriture(this, fichier.Fermer());
+    SignalerEchecEcriture(this, m_session->EnregistrerJournal(FichierEnregistrement + ".log.txt"));
 }
 
 void TForm1::Apropos1Click() {

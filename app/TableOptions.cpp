@@ -61,6 +61,40 @@ std::string LireOption(const FichierIni& fichier, const OptionDeclaree& option,
     return option.Defaut;
 }
 
+void EnregistrerChoix(const ChoixRecherche& choix, Reglages& options) {
+    for (const OptionDeclaree& option : TableOptions) {
+        std::string valeur =
+            LireOption(options.Fichier(), option, choix.ExtensionsIncluses, choix.ListeExtensions);
+        std::visit(
+            [&](auto champ) {
+                using T = decltype(champ);
+                if constexpr (std::is_same_v<T, bool C::*>)
+                    valeur.assign(1, choix.*champ ? '1' : '0');
+                else if constexpr (std::is_same_v<T, std::string C::*>)
+                    valeur = choix.*champ;
+                else if constexpr (!std::is_same_v<T, std::monostate>)
+                    valeur = std::to_string(static_cast<int>(choix.*champ));
+            },
+            option.Champ);
+        switch (option.Genre) {
+        case G::Booleen:
+            options.EcrireBooleen(option.Section, option.Cle, valeur == "1");
+            break;
+        case G::Indice:
+            options.EcrireEntier(option.Section, option.Cle, std::stoi(valeur));
+            break;
+        case G::Chiffres:
+            options.EcrireTexte(option.Section, option.Cle, valeur);
+            break;
+        case G::ListeExtensions:
+            options.EcrireTexte(
+                option.Section,
+                choix.ExtensionsIncluses ? CleExtensionsIncluses : CleExtensionsExcluses, valeur);
+            break;
+        }
+    }
+}
+
 ChoixRecherche LireChoix(const FichierIni& fichier) {
     ChoixRecherche choix;
     for (const OptionDeclaree* option : OptionsDansLOrdreDeChargement()) {

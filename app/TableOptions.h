@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Reglages.h"
 #include "common/FichierIni.h"
 #include "engine/ChoixRecherche.h"
 
@@ -56,6 +57,11 @@ extern const std::array<OptionDeclaree, 19> TableOptions;
 // chooses the key of ListeExtensions; `texteActuel` is its default.
 [[nodiscard]] std::string LireOption(const FichierIni& fichier, const OptionDeclaree& option,
                                      bool extensionsIncluses, const std::string& texteActuel);
+
+// Writes every key of the table as the window saves it at close, from the
+// choices of a run without window; a key that is no search choice keeps its
+// value.
+void EnregistrerChoix(const ChoixRecherche& choix, Reglages& options);
 
 // The wizard's choices that the settings give, for a run without window:
 // the values the controls would hold after loading.

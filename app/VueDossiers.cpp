@@ -4,11 +4,10 @@
 #include "app/Messagerie.h"
 #include "app/ModeleArbreDossiers.h"
 #include "app/Reglages.h"
+#include "app/SelectionAuLancement.h"
 #include "app/SelectionDossiers.h"
 #include "app/TableOptions.h"
 #include "app/Textes.h"
-#include "common/ListeDossiers.h"
-#include "platform/Existence.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -27,10 +26,6 @@ namespace {
 
 std::string TexteDe(const QAbstractButton* controle) {
     return controle->text().toStdString();
-}
-
-bool Existe(const std::string& chemin) {
-    return DossierExiste(chemin) || FichierExiste(chemin);
 }
 
 } // namespace
@@ -205,16 +200,8 @@ void VueDossiers::ChangerModeExtensions(const char* cleQuittee, const char* cleC
 }
 
 void VueDossiers::ChargerDossiersRetenus(const std::string& fichierDossiers, bool retenir) {
-    if (ShellLink1->EstVide() && retenir) {
-        std::vector<std::string> retenus;
-        for (std::string& entree : LireListeDossiers(fichierDossiers))
-            if (Existe(SelectionDossiers::CheminDeEntree(entree)))
-                retenus.push_back(std::move(entree));
-        ShellLink1->Remplacer(std::move(retenus));
-    }
-    const char* profil = std::getenv("HOME");
-    if (ShellLink1->EstVide() && profil != nullptr && DossierExiste(profil))
-        ShellLink1->Ajouter(SelectionDossiers::EntreeAvecSousDossiers(profil));
+    if (ShellLink1->EstVide())
+        ShellLink1->Remplacer(SelectionAuLancement(fichierDossiers, retenir));
 }
 
 void VueDossiers::MontrerSelection() {

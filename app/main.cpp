@@ -1,4 +1,5 @@
 #include "app/EntreeProgramme.h"
+#include "app/ExecutionSansFenetre.h"
 #include "app/LiaisonCochage.h"
 #include "app/LigneDeCommande.h"
 #include "app/Messagerie.h"
@@ -10,6 +11,7 @@
 #include "platform/DossierProgramme.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
@@ -86,6 +88,19 @@ void OuvrirFenetrePrincipale(QApplication& application, const std::vector<std::s
     application.exec();
 }
 
+void EcrireSurErreurStandard(const std::string& texte) {
+    std::fprintf(stderr, "%s\n", texte.c_str());
+    std::fflush(stderr);
+}
+
+// An automatic run with no display to show a window on needs no window.
+void LancerSansFenetre(int argc, char* argv[], const std::vector<std::string>& arguments) {
+    QCoreApplication application(argc, argv);
+    AdopterParametresRegionauxDuSysteme();
+    static_cast<void>(PreparerDemarrage(arguments, CheminExecutable(), EcrireSurErreurStandard));
+    ExecuterSansFenetre(arguments, DossierProgramme());
+}
+
 void Executer(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     if (VersionDemandee(arguments)) {
@@ -94,6 +109,10 @@ void Executer(int argc, char* argv[]) {
     }
     if (DesinstallationDemandee(arguments)) {
         RetirerCommandesMenuContextuel();
+        return;
+    }
+    if (AucunAffichage() && RechercheAutomatiqueDemandee(arguments, DossierProgramme())) {
+        LancerSansFenetre(argc, argv, arguments);
         return;
     }
     ChoisirPlateforme();

@@ -39,7 +39,7 @@ void Usage() {
                  "corpora:";
     for (const std::string& nom : NomsCorpus())
         std::cerr << ' ' << nom;
-    std::cerr << " (default: all)\n";
+    std::cerr << " (default: all but million)\n";
 }
 
 bool LireOptions(int argc, char* argv[], Options& options) {
@@ -69,7 +69,7 @@ bool LireOptions(int argc, char* argv[], Options& options) {
         }
     }
     if (options.Corpus.empty())
-        options.Corpus = NomsCorpus();
+        options.Corpus = CorpusParDefaut();
     return true;
 }
 

@@ -2,10 +2,15 @@
 """Times Pairfind's search against other duplicate finders on the bench corpora.
 
 For every corpus and tool: one warm-up run whose output is checked against the
-groups the generator recorded, then --runs timed runs (warm cache). Prints the
-median wall time, the median CPU time (user + system), the peak resident memory,
-whether the tool found the expected groups, and Pairfind's ratio to the fastest
-peer. The same tables go to OUT/latest.md and the raw figures to OUT/latest.json.
+groups the generator recorded, then --runs timed runs (warm cache). With --cold
+the page cache is dropped before every run instead (sync, then 3 into
+/proc/sys/vm/drop_caches), there is no warm-up and the first run's output is
+checked; where the cache cannot be dropped the output says so and the runs are
+warm. Prints the median wall time, the median user and system CPU time, the
+peak resident memory, the load average when the tool's runs began, whether the
+tool found the expected groups, and Pairfind's ratio to the fastest peer. The
+same tables go to OUT/latest.md (OUT/latest-cold.md) and the raw figures to
+OUT/latest.json (OUT/latest-cold.json).
 
 Peers only ever read the corpora: rdfind runs with -dryrun and writes its
 results file into a temporary folder, rmlint writes only a JSON report into a
@@ -31,6 +36,9 @@ import time
 ICI = os.path.dirname(os.path.abspath(__file__))
 RACINE = os.path.dirname(ICI)
 CORPUS = ["small", "large", "samesize", "samesize_late"]
+# Named only: a million files take minutes to write and to search.
+CORPUS_SUR_DEMANDE = ["million"]
+DROP_CACHES = "/proc/sys/vm/drop_caches"
 TIME = "/usr/bin/time"
 
 
@@ -225,13 +233,26 @@ def sonder_autonome(outil, travail):
 # ---------------------------------------------------------------- measuring
 
 
-def executer(outil, corpus, travail, delai):
+def vider_cache():
+    """Empties the page cache, dentries and inodes; the reason when it cannot."""
+    os.sync()
+    try:
+        with open(DROP_CACHES, "w") as f:
+            f.write("3\n")
+    except OSError as e:
+        return f"{DROP_CACHES}: {e.strerror}"
+    return None
+
+
+def executer(outil, corpus, travail, delai, froid=False):
     """One run under GNU time: wall time from fork to reaping, CPU (user +
     system, the tool and its children) from wait4, and the peak RSS that time
     reports. The RSS cannot come from wait4 here: a child forked from this
     Python process keeps the parent's peak across exec."""
     if outil.preparer:
         outil.preparer(travail)
+    if froid:
+        vider_cache()
     sortie = os.path.join(travail, "stdout")
     erreurs = os.path.join(travail, "stderr")
     memoire = os.path.join(travail, "memoire")
@@ -252,7 +273,8 @@ def executer(outil, corpus, travail, delai):
         mur = time.perf_counter() - debut
         minuteur.cancel()
         processus.returncode = os.waitstatus_to_exitcode(statut)
-    return {"wall": mur, "cpu": usage.ru_utime + usage.ru_stime, "rss_kb": lire_memoire(memoire),
+    return {"wall": mur, "cpu": usage.ru_utime + usage.ru_stime, "user": usage.ru_utime,
+            "sys": usage.ru_stime, "rss_kb": lire_memoire(memoire),
             "rc": processus.returncode, "timeout": depasse.is_set(), "stdout": sortie,
             "stderr": erreurs}
 
@@ -293,8 +315,11 @@ def groupes_attendus(sortie, nom):
 
 
 def mesurer(outil, corpus, attendus, vide, travail, options):
-    echauffement = executer(outil, corpus, travail, options.timeout)
-    resultat = {"tool": outil.nom, "kind": outil.genre, "note": outil.note, "runs": 0}
+    froid = options.cold
+    resultat = {"tool": outil.nom, "kind": outil.genre, "note": outil.note, "runs": 0,
+                "load": round(os.getloadavg()[0], 2)}
+    # Cold, the first timed run is the one whose output is checked.
+    echauffement = executer(outil, corpus, travail, options.timeout, froid)
     if echauffement["timeout"]:
         resultat.update(groups=f"timeout after {options.timeout:g} s", wall=None)
         return resultat
@@ -307,12 +332,17 @@ def mesurer(outil, corpus, attendus, vide, travail, options):
         resultat["groups"] += f" (exit {echauffement['rc']})"
     # A run far beyond the others' time is timed once, not five times.
     nombre = options.runs if echauffement["wall"] < options.long_run else 1
-    mesures = [executer(outil, corpus, travail, options.timeout) for _ in range(nombre)]
-    mesures = [m for m in mesures if not m["timeout"]] or [echauffement]
+    if froid:
+        nombre -= 1
+    mesures = [executer(outil, corpus, travail, options.timeout, froid) for _ in range(nombre)]
+    mesures = ([echauffement] if froid else []) + [m for m in mesures if not m["timeout"]]
+    mesures = mesures or [echauffement]
     resultat.update(
         runs=len(mesures),
         wall=statistics.median(m["wall"] for m in mesures),
         cpu=statistics.median(m["cpu"] for m in mesures),
+        user=statistics.median(m["user"] for m in mesures),
+        sys=statistics.median(m["sys"] for m in mesures),
         rss_mb=max(m["rss_kb"] for m in mesures) / 1024,
         walls=[round(m["wall"], 4) for m in mesures])
     return resultat
@@ -321,9 +351,11 @@ def mesurer(outil, corpus, attendus, vide, travail, options):
 def mesurer_dossier_vide(outil, travail, options):
     vide = os.path.join(travail, "vide")
     os.makedirs(vide, exist_ok=True)
+    charge = round(os.getloadavg()[0], 2)
     executer(outil, vide, travail, options.timeout)
     mesures = [executer(outil, vide, travail, options.timeout) for _ in range(options.runs)]
-    return {"wall": statistics.median(m["wall"] for m in mesures),
+    return {"load": charge,
+            "wall": statistics.median(m["wall"] for m in mesures),
             "cpu": statistics.median(m["cpu"] for m in mesures),
             "rss_mb": max(m["rss_kb"] for m in mesures) / 1024,
             "rc": max(m["rc"] for m in mesures)}
@@ -338,13 +370,14 @@ def fmt_temps(s):
 
 def tableau(nom, description, resultats):
     lignes = [f"### {nom} ({description})", "",
-              "| tool | wall (median) | CPU | peak RSS | runs | groups |",
-              "|---|---:|---:|---:|---:|---|"]
+              "| tool | wall (median) | user | system | peak RSS | runs | load | groups |",
+              "|---|---:|---:|---:|---:|---:|---:|---|"]
     for r in resultats:
         rss = f"{r['rss_mb']:.1f} MB" if r.get("wall") is not None else "-"
         groupes = r["groups"] + (f" ({r['note']})" if r["note"] and r["groups"] != "same" else "")
-        lignes.append(f"| {r['tool']} | {fmt_temps(r.get('wall'))} | {fmt_temps(r.get('cpu'))} | "
-                      f"{rss} | {r['runs']} | {groupes} |")
+        lignes.append(f"| {r['tool']} | {fmt_temps(r.get('wall'))} | {fmt_temps(r.get('user'))} | "
+                      f"{fmt_temps(r.get('sys'))} | {rss} | {r['runs']} | {r['load']:.2f} | "
+                      f"{groupes} |")
     justes = [r for r in resultats if r["kind"] == "peer" and r.get("wall") is not None
               and r["groups"].startswith("same")]
     if justes:
@@ -366,7 +399,11 @@ def description_corpus(sortie, nom, attendus):
 
 def principal():
     analyseur = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    analyseur.add_argument("corpus", nargs="*", metavar="CORPUS", help=" ".join(CORPUS) + " (default: all)")
+    analyseur.add_argument("corpus", nargs="*", metavar="CORPUS",
+                           help=" ".join(CORPUS + CORPUS_SUR_DEMANDE) + " (default: all but "
+                           + " ".join(CORPUS_SUR_DEMANDE) + ")")
+    analyseur.add_argument("--cold", action="store_true",
+                           help="drop the page cache before every run (root)")
     analyseur.add_argument("--runs", type=int, default=5, help="timed runs per tool (median)")
     analyseur.add_argument("--out", default=os.path.join(ICI, "out"), help="where the corpora live")
     analyseur.add_argument("--build", default=os.path.join(RACINE, "build"))
@@ -378,7 +415,7 @@ def principal():
     if not os.access(TIME, os.X_OK):
         analyseur.error(f"{TIME} is missing: run bench/install-peers.sh")
     corpus_demandes = options.corpus or CORPUS
-    inconnus = [c for c in corpus_demandes if c not in CORPUS]
+    inconnus = [c for c in corpus_demandes if c not in CORPUS + CORPUS_SUR_DEMANDE]
     if inconnus:
         analyseur.error("unknown corpus: " + " ".join(inconnus))
 
@@ -391,6 +428,13 @@ def principal():
         rapport = {"machine": os.uname().nodename, "load": os.getloadavg(), "corpora": {}}
         sections = [f"Load average at start: {os.getloadavg()[0]:.2f} "
                     f"({os.cpu_count()} cores, shared)"]
+        if options.cold:
+            refus = vider_cache()
+            cache = (f"Cold cache: the page cache is dropped before every run" if refus is None else
+                     f"NOT COLD: the page cache cannot be dropped ({refus}): every run is warm")
+            print(cache, flush=True)
+            sections.append(cache)
+            rapport["cold"] = refus is None
         for nom in corpus_demandes:
             corpus = os.path.join(os.path.abspath(options.out), nom)
             attendus, vide = groupes_attendus(options.out, nom)
@@ -406,13 +450,15 @@ def principal():
         if autonome:
             r = mesurer_dossier_vide(autonome, travail, options)
             ligne = (f"Pairfind unattended on an empty folder: {fmt_temps(r['wall'])} wall, "
-                     f"{fmt_temps(r['cpu'])} CPU, {r['rss_mb']:.1f} MB peak (exit {r['rc']})")
+                     f"{fmt_temps(r['cpu'])} CPU, {r['rss_mb']:.1f} MB peak (exit {r['rc']}), "
+                     f"load {r['load']:.2f}")
             print(ligne)
             sections.append(ligne)
             rapport["empty_folder"] = r
-        with open(os.path.join(options.out, "latest.md"), "w") as f:
+        nom_rapport = "latest-cold" if options.cold else "latest"
+        with open(os.path.join(options.out, nom_rapport + ".md"), "w") as f:
             f.write("\n\n".join(sections) + "\n")
-        with open(os.path.join(options.out, "latest.json"), "w") as f:
+        with open(os.path.join(options.out, nom_rapport + ".json"), "w") as f:
             json.dump(rapport, f, indent=1)
     finally:
         shutil.rmtree(travail, ignore_errors=True)

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Pairfind against other duplicate finders, in one run, warm cache.
+# Pairfind against other duplicate finders, in one run, warm or cold cache.
 #
-#   bench/run.sh [CORPUS...] [--runs N] [--tools a,b] [--timeout S]
+#   bench/run.sh [CORPUS...] [--cold] [--runs N] [--tools a,b] [--timeout S]
 #
+# --cold drops the page cache before every run (root only; the output says
+# when it cannot). The million corpus is written and timed only when named.
 # Builds the bench tools (and Pairfind when it is part of the build), writes
 # the corpora into bench/out/ unless they are already there for the seed, then
 # times every tool on them (bench/run.py). Peers: bench/install-peers.sh.
@@ -17,7 +19,7 @@ graine="${PAIRFIND_BENCH_SEED:-1}"
 corpus=()
 for argument in "$@"; do
     case "$argument" in
-        small|large|samesize|samesize_late) corpus+=("$argument") ;;
+        small|large|samesize|samesize_late|million) corpus+=("$argument") ;;
     esac
 done
 

@@ -42,6 +42,13 @@ FichierLu::~FichierLu() {
     }
 }
 
+void FichierLu::Annoncer(uint64_t position, uint64_t taille) const {
+    if (m_descripteur >= 0 && taille > 0) {
+        ::posix_fadvise(m_descripteur, static_cast<off_t>(position), static_cast<off_t>(taille),
+                        POSIX_FADV_WILLNEED);
+    }
+}
+
 std::size_t FichierLu::Lire(uint64_t position, unsigned char* tampon, std::size_t taille) {
     std::size_t lus = 0;
     while (lus < taille) {

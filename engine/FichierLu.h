@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // A file opened for reading its raw bytes; closed when the object goes.
@@ -16,8 +17,14 @@ class FichierLu {
     ~FichierLu();
     FichierLu(const FichierLu&) = delete;
     FichierLu& operator=(const FichierLu&) = delete;
+    FichierLu(FichierLu&& autre) noexcept : m_descripteur(std::exchange(autre.m_descripteur, -1)) {}
+    FichierLu& operator=(FichierLu&&) = delete;
 
     [[nodiscard]] bool Ouvert() const { return m_descripteur >= 0; }
+
+    // Asks the system to start reading `taille` bytes from `position` now, so
+    // that the reads of several files wait for the disk together.
+    void Annoncer(uint64_t position, uint64_t taille) const;
 
     // Up to `taille` bytes from `position`; fewer at the end of the file. A
     // read error ends the data like the end of the file does.

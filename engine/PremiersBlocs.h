@@ -26,11 +26,19 @@ class PremiersBlocs {
         }
     }
 
-    // Reads the first block of `fichier` unless it is known already, and
-    // with `region` given its last compared block when the region is longer
-    // than one block.
-    void Lire(const EtatRecherche& etat, int32_t fichier, OuvreurFichiers& ouvreur,
-              TamponsComparaison& tampons, const RegionComparee* region = nullptr);
+    // A file whose first block is wanted, and with `AvecDernier` its last
+    // compared block too.
+    struct Demande {
+        int32_t Fichier;
+        bool AvecDernier;
+    };
+
+    // Reads the blocks of each demand whose file is not known already. Every
+    // file is opened and its blocks announced to the system before the first
+    // is read: on a cold cache the reads then wait for the disk together
+    // instead of one after the other. Several threads may read distinct files.
+    void Lire(const EtatRecherche& etat, const std::vector<Demande>& demandes,
+              OuvreurFichiers& ouvreur, TamponsComparaison& tampons);
 
     [[nodiscard]] bool Illisible(int32_t fichier) const { return m_etats[fichier] == NonOuvert; }
     [[nodiscard]] uint64_t Empreinte(int32_t fichier) const { return m_empreintes[fichier]; }
@@ -40,6 +48,15 @@ class PremiersBlocs {
     [[nodiscard]] uint64_t Dernier(int32_t fichier) const { return m_derniers[fichier]; }
 
   private:
+    // The bytes of a file to read: its first block, and its last compared
+    // block when it is wanted and lies beyond the first.
+    struct Plages {
+        uint64_t FinPremier = 0;
+        RegionComparee::Plage Dernier;
+        bool AvecDernier = false;
+    };
+    [[nodiscard]] static Plages PlagesDe(const EtatRecherche& etat, const Demande& demande);
+
     static constexpr uint8_t Inconnu = 0;
     static constexpr uint8_t Lu = 1;
     static constexpr uint8_t NonOuvert = 2;

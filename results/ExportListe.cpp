@@ -12,6 +12,13 @@ ResultatEcriture ExporterListe(const ListeResultats& liste, int format, const st
     return EcrireListeCsv(liste, fichier, horodatage, suivi);
 }
 
+ResultatEcriture ExporterDansLeFormat(const ListeResultats& liste, FormatListe format,
+                                      const std::string& fichier, SuiviProgression& suivi) {
+    return format == FormatListe::Ini
+               ? ExporterListeIni(liste, fichier, suivi)
+               : ExporterListe(liste, static_cast<int>(format), fichier, HorodatageExport(), suivi);
+}
+
 std::optional<FormatListe> FormatSelonExtension(std::string_view fichier) {
     const size_t point = fichier.rfind('.');
     const size_t separateur = fichier.rfind('/');

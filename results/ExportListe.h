@@ -25,6 +25,11 @@ enum class FormatListe { Csv = 1, Html = 2, Ini = 3 };
 [[nodiscard]] ResultatEcriture
 ExporterListeIni(const ListeResultats& liste, const std::string& fichier, SuiviProgression& suivi);
 
+// The list in `format`: ExporterListe, or ExporterListeIni for Ini.
+[[nodiscard]] ResultatEcriture ExporterDansLeFormat(const ListeResultats& liste, FormatListe format,
+                                                    const std::string& fichier,
+                                                    SuiviProgression& suivi);
+
 // The format an automatic run writes: from the extension of the result
 // file's name (".csv", ".html", ".ini", ASCII letters in any case), or none.
 [[nodiscard]] std::optional<FormatListe> FormatSelonExtension(std::string_view fichier);

@@ -5,6 +5,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -35,9 +38,9 @@ class Installation {
         return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
     }
 
-    // Runs the program to its end; false when it had to be killed.
-    bool Lancer(const QStringList& arguments, const QString& maison = {}) {
-        QProcess processus;
+    // Starts the program with no display, HOME in `maison` (default: the
+    // folder "maison" of the installation).
+    void Demarrer(QProcess& processus, const QStringList& arguments, const QString& maison = {}) {
         QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
         for (const char* variable :
              {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
@@ -47,6 +50,18 @@ class Installation {
         processus.setProcessEnvironment(environnement);
         processus.setWorkingDirectory(m_dossier.path());
         processus.start(Chemin(QStringLiteral("Pairfind")), arguments);
+    }
+
+    // Runs the program to its end; false when it had to be killed.
+    bool Lancer(const QStringList& arguments, const QString& maison = {}) {
+        QProcess processus;
+        Demarrer(processus, arguments, maison);
+        return Attendre(processus);
+    }
+
+    // Waits for the end of a program started by Demarrer; false when it had
+    // to be killed or ended on a signal.
+    bool Attendre(QProcess& processus) {
         if (!processus.waitForFinished(60000)) {
             processus.kill();
             processus.waitForFinished();
@@ -70,6 +85,41 @@ QString Texte(int numero) {
     return QString::fromStdString(Message(numero));
 }
 
+// The process catches SIGINT and SIGTERM (SigCgt of /proc/PID/status).
+bool CaptureLesSignaux(qint64 pid) {
+    std::ifstream etat("/proc/" + std::to_string(pid) + "/status");
+    std::string ligne;
+    while (std::getline(etat, ligne))
+        if (ligne.rfind("SigCgt:", 0) == 0) {
+            const unsigned long long masque = std::stoull(ligne.substr(7), nullptr, 16);
+            const unsigned long long attendus = (1ull << (SIGINT - 1)) | (1ull << (SIGTERM - 1));
+            return (masque & attendus) == attendus;
+        }
+    return false;
+}
+
+// Two sparse files of 2 GiB of zeros: comparing them takes long enough to
+// stop the search while it runs.
+void EcrireGrandsFichiersEgaux(const Installation& installation) {
+    QDir(installation.Chemin(QString())).mkpath(QStringLiteral("grands"));
+    for (const QString& nom : {QStringLiteral("grands/un"), QStringLiteral("grands/deux")}) {
+        QFile fichier(installation.Chemin(nom));
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        QVERIFY(fichier.resize(qint64{2} << 30));
+    }
+}
+
+// Starts a search of the large files with a report, and waits until the
+// program catches the signals (it does so just before the search starts).
+void DemarrerLongueRecherche(Installation& installation, QProcess& processus) {
+    EcrireGrandsFichiersEgaux(installation);
+    installation.Demarrer(
+        processus, {QStringLiteral("hidden"), installation.Chemin(QStringLiteral("grands")),
+                    installation.Chemin(QStringLiteral("liste.csv")), QStringLiteral("log")});
+    QVERIFY(processus.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(CaptureLesSignaux(processus.processId()), 30000);
+}
+
 } // namespace
 
 // The unattended run of the real program: "Pairfind hidden DIR OUT".
@@ -82,6 +132,11 @@ class ExecutionAutomatiqueTest : public QObject {
     void journal();
     void rienATrouverNEcritRien();
     void aucunDossierAfficheLeMessage9();
+    void argumentInvalideNeChercheRien_data();
+    void argumentInvalideNeChercheRien();
+    void unSignalAnnuleLaRecherche_data();
+    void unSignalAnnuleLaRecherche();
+    void unSecondSignalTermineAussitot();
 };
 
 void ExecutionAutomatiqueTest::ecritLaListe_data() {
@@ -158,6 +213,69 @@ void ExecutionAutomatiqueTest::aucunDossierAfficheLeMessage9() {
                                 installation.Chemin(QStringLiteral("nulle-part"))));
     QCOMPARE(installation.Code(), 0);
     QCOMPARE(installation.Erreurs(), Texte(9) + QLatin1Char('\n'));
+    QVERIFY(!QFile::exists(installation.Chemin(QStringLiteral("liste.csv"))));
+}
+
+void ExecutionAutomatiqueTest::argumentInvalideNeChercheRien_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("avecDossierValide");
+    QTest::newRow("dossier absent") << "absent" << false;
+    QTest::newRow("dossier absent et dossier valide") << "absent" << true;
+    QTest::newRow("fichier qui n'est pas une liste") << "donnees/a.txt" << true;
+}
+
+// Nobody sees which folders an unattended run searched: a folder argument
+// that means nothing stops the run before anything is searched or written.
+void ExecutionAutomatiqueTest::argumentInvalideNeChercheRien() {
+    QFETCH(QString, argument);
+    QFETCH(bool, avecDossierValide);
+    Installation installation;
+    const QString invalide = installation.Chemin(argument);
+    QStringList arguments{QStringLiteral("hidden"), invalide};
+    if (avecDossierValide)
+        arguments << installation.Chemin(QStringLiteral("donnees"));
+    arguments << installation.Chemin(QStringLiteral("liste.csv")) << QStringLiteral("log");
+    QVERIFY(installation.Lancer(arguments));
+    QCOMPARE(installation.Code(), 0);
+    QCOMPARE(installation.Erreurs(),
+             QStringLiteral("Invalid parameter :\n") + invalide + QLatin1Char('\n'));
+    QVERIFY(!QFile::exists(installation.Chemin(QStringLiteral("liste.csv"))));
+    QVERIFY(!QFile::exists(installation.Chemin(QStringLiteral("liste.csv.log.txt"))));
+}
+
+void ExecutionAutomatiqueTest::unSignalAnnuleLaRecherche_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << int{SIGINT};
+    QTest::newRow("SIGTERM") << int{SIGTERM};
+}
+
+// A signal takes the cancel path: the search stops, the report says so and
+// is written whole; nothing was found, so no list is written.
+void ExecutionAutomatiqueTest::unSignalAnnuleLaRecherche() {
+    QFETCH(int, signal);
+    Installation installation;
+    QProcess processus;
+    DemarrerLongueRecherche(installation, processus);
+    QCOMPARE(::kill(static_cast<pid_t>(processus.processId()), signal), 0);
+    QVERIFY(installation.Attendre(processus));
+    QCOMPARE(installation.Code(), 0);
+    const QString journal =
+        QString::fromUtf8(installation.Lire(QStringLiteral("liste.csv.log.txt")));
+    QVERIFY2(journal.contains(Texte(16) + QStringLiteral("\r\n")), qPrintable(journal));
+    QVERIFY(journal.endsWith(QStringLiteral(")\r\n")));
+    QVERIFY(!QFile::exists(installation.Chemin(QStringLiteral("liste.csv"))));
+}
+
+// The second signal ends the process at once: it dies of it.
+void ExecutionAutomatiqueTest::unSecondSignalTermineAussitot() {
+    Installation installation;
+    QProcess processus;
+    DemarrerLongueRecherche(installation, processus);
+    const auto pid = static_cast<pid_t>(processus.processId());
+    QCOMPARE(::kill(pid, SIGTERM), 0);
+    QCOMPARE(::kill(pid, SIGINT), 0);
+    QVERIFY(processus.waitForFinished(60000));
+    QCOMPARE(processus.exitStatus(), QProcess::CrashExit);
     QVERIFY(!QFile::exists(installation.Chemin(QStringLiteral("liste.csv"))));
 }
 

@@ -130,4 +130,41 @@ TEST(TableOptions, LesChampsNumeriquesGardentLeursChiffres) {
     EXPECT_EQ(choix.KoCompare, "5");
 }
 
+// A run without window saves the choices it searched with; reading them
+// back gives the same choices, in either extension mode, and a key that is
+// no search choice keeps its value.
+TEST(TableOptions, LesChoixEnregistresSeRelisentALIdentique) {
+    for (const bool incluses : {true, false}) {
+        DossierTemporaire dossier;
+        const std::string options = dossier.Chemin("Option.ini");
+        std::ofstream(options, std::ios::binary) << "[Suppression]\r\nCorbeille=0\r\n";
+        ChoixRecherche choix = LireChoix(FichierIni(options));
+        choix.Genre = GenreRecherche::Uniques;
+        choix.Type = TypeRecherche::Autre;
+        choix.Contenu = true;
+        choix.Accelerer = true;
+        choix.KoCompare = "250";
+        choix.ProtegerSysteme = false;
+        choix.InclureCaches = true;
+        choix.TailleMinActive = true;
+        choix.TailleMin = "12";
+        choix.FiltrerExtensions = true;
+        choix.ExtensionsIncluses = incluses;
+        choix.ListeExtensions = "jpg;png";
+        Reglages reglages(options);
+        EnregistrerChoix(choix, reglages);
+        ASSERT_FALSE(reglages.Echec());
+        const ChoixRecherche relu = LireChoix(FichierIni(options));
+        EXPECT_EQ(relu.Genre, choix.Genre);
+        EXPECT_EQ(relu.Type, choix.Type);
+        EXPECT_TRUE(relu.Contenu && relu.Accelerer && relu.InclureCaches && relu.TailleMinActive);
+        EXPECT_FALSE(relu.ProtegerSysteme);
+        EXPECT_EQ(relu.KoCompare, "250");
+        EXPECT_EQ(relu.TailleMin, "12");
+        EXPECT_EQ(relu.ExtensionsIncluses, incluses);
+        EXPECT_EQ(relu.ListeExtensions, "jpg;png");
+        EXPECT_FALSE(FichierIni(options).LireBooleen("Suppression", "Corbeille", true));
+    }
+}
+
 } // namespace

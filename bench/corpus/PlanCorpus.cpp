@@ -24,13 +24,19 @@ struct DescriptionCorpus {
     uint32_t MembresMax;
     uint32_t NbVides;
     uint64_t LongueurPrefixe; // bytes shared by every distinct content
+    bool ParDossierEgal;      // as many files in every folder (else each file's folder is drawn)
+    bool ParDefaut;           // written and timed when no corpus is named
 };
 
 constexpr DescriptionCorpus Descriptions[] = {
-    {"small", 10, 100, 100'000, 16, 64 * Kio, true, 10'000, 2, 5, 1'000, 0},
-    {"large", 1, 4, 200, 1 * Mio, 20 * Mio, false, 40, 2, 3, 0, 0},
-    {"samesize", 1, 10, 5'000, 4096, 4096, false, 50, 2, 2, 0, 0},
-    {"samesize_late", 1, 4, 2'000, 1 * Mio, 1 * Mio, false, 20, 2, 2, 0, 1 * Mio - 16},
+    {"small", 10, 100, 100'000, 16, 64 * Kio, true, 10'000, 2, 5, 1'000, 0, false, true},
+    {"large", 1, 4, 200, 1 * Mio, 20 * Mio, false, 40, 2, 3, 0, 0, false, true},
+    {"samesize", 1, 10, 5'000, 4096, 4096, false, 50, 2, 2, 0, 0, false, true},
+    {"samesize_late", 1, 4, 2'000, 1 * Mio, 1 * Mio, false, 20, 2, 2, 0, 1 * Mio - 16, false, true},
+    // 1,000 folders of 1,000 files of up to 4 KiB: every size class is
+    // crowded, so nearly every file is read; 4 GB on disk. From 16 bytes, as
+    // in small: two distinct contents of a few bytes would often be equal.
+    {"million", 10, 100, 899'900, 16, 4 * Kio, false, 100'000, 2, 5, 100, 0, true, false},
 };
 
 const DescriptionCorpus* TrouverDescription(std::string_view nom) {
@@ -116,6 +122,17 @@ const std::vector<std::string>& NomsCorpus() {
     return noms;
 }
 
+const std::vector<std::string>& CorpusParDefaut() {
+    static const std::vector<std::string> noms = [] {
+        std::vector<std::string> resultat;
+        for (const DescriptionCorpus& description : Descriptions)
+            if (description.ParDefaut)
+                resultat.emplace_back(description.Nom);
+        return resultat;
+    }();
+    return noms;
+}
+
 std::optional<PlanCorpus> PlanifierCorpus(std::string_view nom, uint64_t graine, double echelle) {
     const DescriptionCorpus* description = TrouverDescription(nom);
     if (description == nullptr || !(echelle > 0))
@@ -142,7 +159,9 @@ std::optional<PlanCorpus> PlanifierCorpus(std::string_view nom, uint64_t graine,
     plan.Fichiers.reserve(contenus.size());
     char nomFichier[32];
     for (size_t position = 0; position < contenus.size(); ++position) {
-        const std::string& dossier = plan.Dossiers[alea.Entre(0, plan.Dossiers.size() - 1)];
+        const size_t indice = d.ParDossierEgal ? position % plan.Dossiers.size()
+                                               : alea.Entre(0, plan.Dossiers.size() - 1);
+        const std::string& dossier = plan.Dossiers[indice];
         std::snprintf(nomFichier, sizeof nomFichier, "f%07zu.dat", position);
         plan.Fichiers.push_back({dossier + "/" + nomFichier, contenus[position]});
     }

@@ -34,6 +34,8 @@ struct PlanCorpus {
 using GroupesChemins = std::vector<std::vector<std::string>>;
 
 [[nodiscard]] const std::vector<std::string>& NomsCorpus();
+// The corpora written and timed when none is named (all but the largest).
+[[nodiscard]] const std::vector<std::string>& CorpusParDefaut();
 
 // echelle scales every count (files, copies, empty files, folders), never the
 // sizes, so tests can make a corpus of the same shape in milliseconds.

@@ -50,18 +50,21 @@ struct Forme {
     size_t NbGroupes; // at least
     uint64_t TailleMin;
     uint64_t TailleMax;
+    size_t NbVides;
 };
 
 } // namespace
 
 TEST(PlanCorpus, FullSizeCorporaHaveTheAnnouncedShape) {
     // small: 100,000 distinct + 10,000 copies + 1,000 empty files; large: 200 +
-    // 40 copies; samesize: 5,000 + 50; samesize_late: 2,000 + 20.
+    // 40 copies; samesize: 5,000 + 50; samesize_late: 2,000 + 20; million:
+    // 899,900 distinct + 100,000 copies + 100 empty files.
     const Forme formes[] = {
-        {"small", 111'000, 1'000, 1'000, 0, 64 * 1024},
-        {"large", 240, 4, 14, 1 << 20, 20 << 20},
-        {"samesize", 5'050, 10, 50, 4096, 4096},
-        {"samesize_late", 2'020, 4, 20, 1 << 20, 1 << 20},
+        {"small", 111'000, 1'000, 1'000, 16, 64 * 1024, 1'000},
+        {"large", 240, 4, 14, 1 << 20, 20 << 20, 0},
+        {"samesize", 5'050, 10, 50, 4096, 4096, 0},
+        {"samesize_late", 2'020, 4, 20, 1 << 20, 1 << 20, 0},
+        {"million", 1'000'000, 1'000, 25'000, 16, 4096, 100},
     };
     for (const Forme& forme : formes) {
         SCOPED_TRACE(forme.Nom);
@@ -75,12 +78,27 @@ TEST(PlanCorpus, FullSizeCorporaHaveTheAnnouncedShape) {
             const uint64_t taille = plan.Contenus[fichier.Contenu].Taille;
             vides += taille == 0;
             EXPECT_LE(taille, forme.TailleMax);
-            EXPECT_TRUE(taille == 0 || taille >= std::max<uint64_t>(forme.TailleMin, 16));
+            EXPECT_TRUE(taille == 0 || taille >= forme.TailleMin);
         }
-        EXPECT_EQ(vides, forme.Nom == "small" ? 1'000u : 0u);
+        EXPECT_EQ(vides, forme.NbVides);
         for (const std::vector<std::string>& groupe : groupes)
             EXPECT_TRUE(groupe.size() >= 2 && (groupe.size() <= 5 || groupe.size() == vides));
     }
+}
+
+TEST(PlanCorpus, MillionHasAThousandFilesInEveryFolder) {
+    const PlanCorpus plan = *PlanifierCorpus("million", 1);
+    std::map<std::string, size_t> parDossier;
+    for (const FichierPrevu& fichier : plan.Fichiers)
+        ++parDossier[fichier.Chemin.substr(0, fichier.Chemin.rfind('/'))];
+    ASSERT_EQ(parDossier.size(), 1'000u);
+    for (const auto& [dossier, nombre] : parDossier)
+        EXPECT_EQ(nombre, 1'000u) << dossier;
+}
+
+TEST(PlanCorpus, DefaultCorporaLeaveTheMillionOut) {
+    EXPECT_EQ(CorpusParDefaut(),
+              (std::vector<std::string>{"small", "large", "samesize", "samesize_late"}));
 }
 
 TEST(PlanCorpus, SameSeedSamePlanOtherSeedOtherPlan) {
