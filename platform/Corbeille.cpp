@@ -27,7 +27,7 @@ bool PreparerDossierDonnees() {
     return QDir().mkpath(dossier);
 }
 
-// A trash folder of the specification: the user's "Trash", a mount's
+// A trash folder as the desktops lay it out: the user's "Trash", a mount's
 // ".Trash-<uid>", or "<uid>" inside a mount's shared ".Trash".
 bool EstDossierCorbeille(const QDir& dossier) {
     const QString nom = dossier.dirName();

@@ -2,8 +2,8 @@
 
 #include <string>
 
-// Sends one file to the desktop's trash (freedesktop.org trash
-// specification), from where the file manager can restore it: the user's
+// Sends one file to the desktop's trash (the freedesktop.org trash
+// layout), from where the file manager can restore it: the user's
 // trash for files on the home's file system, the mount's own trash for files
 // elsewhere. False when the file could not be trashed; it is then left
 // where it was.

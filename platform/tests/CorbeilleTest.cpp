@@ -9,7 +9,7 @@
 namespace {
 
 // The original path an information file names, percent-encoding undone (the
-// specification asks for it; some writers leave the path as it is).
+// freedesktop.org trash format asks for it; some writers leave the path as it is).
 std::string CheminDeLInformation(const std::string& info) {
     const size_t debut = info.find("\nPath=");
     if (debut == std::string::npos)
