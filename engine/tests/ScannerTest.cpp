@@ -199,7 +199,7 @@ TEST(ScannerTest, DossiersExclusSousUnAncetreChoisi) {
 // link shares their content); the path that names them may go through a
 // link. One that does not exist yet takes nothing out.
 TEST(ScannerTest, FichiersExclusQuelQueSoitLeCheminQuiLesAtteint) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     dossier.Ecrire("racine/garde.csv", "liste");
     const std::string liste = dossier.Ecrire("racine/liste.csv", "liste");
     dossier.Ecrire("racine/liste.csv.log.txt", "rapport");
