@@ -163,7 +163,7 @@ TEST(ScannerTest, GrandDossierToutTrouveUneFois) {
 // A folder's path is stored once for all its files, also for files met
 // after a subfolder; a folder without a file kept costs nothing.
 TEST(ScannerTest, CheminDUnDossierGardeUneFois) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     Chemins attendus;
     for (const char* nom : {"a", "m/f", "m/g", "z", "vide/n.txt", "vide/sous/h"}) {
         attendus.push_back(dossier.Ecrire(nom, "x"));
@@ -171,7 +171,7 @@ TEST(ScannerTest, CheminDUnDossierGardeUneFois) {
     std::erase(attendus, dossier / "vide/n.txt");
     std::sort(attendus.begin(), attendus.end());
     EtatRecherche etat;
-    etat.Racines = {dossier.Chemin() + "*", dossier / "vide/n.txt"};
+    etat.Racines = {dossier.Racine() + "*", dossier / "vide/n.txt"};
     etat.Extensions = {".txt"};
     etat.FiltreInclusion = false;
     EXPECT_EQ(Balayer(etat), attendus);
@@ -181,7 +181,7 @@ TEST(ScannerTest, CheminDUnDossierGardeUneFois) {
         dossiers.emplace_back(etat.Dossiers[d]);
     }
     std::sort(dossiers.begin(), dossiers.end());
-    EXPECT_EQ(dossiers, (Chemins{dossier.Chemin(), dossier / "m/", dossier / "vide/sous/"}));
+    EXPECT_EQ(dossiers, (Chemins{dossier.Racine(), dossier / "m/", dossier / "vide/sous/"}));
 }
 
 TEST(ScannerTest, DossierAtteintDeuxFoisParcouruUneFois) {
