@@ -184,7 +184,9 @@ void ActionsResultats::ListView1ContextPopup(const QPoint& position) {
 }
 
 bool ActionsResultats::eventFilter(QObject* objet, QEvent* evenement) {
-    if (objet == m_fenetre.Resultats().ListView1 && evenement->type() == QEvent::KeyPress) {
+    // The type first: the list still sends events while the window destroys
+    // its views, and the views must not be asked for anything then.
+    if (evenement->type() == QEvent::KeyPress && objet == m_fenetre.Resultats().ListView1) {
         const int touche = static_cast<QKeyEvent*>(evenement)->key();
         if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
             Executer1Click();
