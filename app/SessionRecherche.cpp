@@ -1,7 +1,6 @@
 #include "app/SessionRecherche.h"
 
 #include "app/InterfaceRechercheQt.h"
-#include "app/ModeleResultats.h"
 #include "app/SortieImportationQt.h"
 #include "common/Messages.h"
 #include "results/ExportListe.h"
@@ -55,12 +54,6 @@ SessionRecherche::SessionRecherche(QObject* parent)
 }
 
 SessionRecherche::~SessionRecherche() = default;
-
-ModeleResultats& SessionRecherche::Modele() {
-    if (!m_modele)
-        m_modele = std::make_unique<ModeleResultats>(*m_liste);
-    return *m_modele;
-}
 
 void SessionRecherche::Preparer() {
     m_etat->Etape = 0;
