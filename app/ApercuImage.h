@@ -23,7 +23,6 @@ class ApercuImage : public QObject {
     // is shown.
     void Afficher(const std::string& chemin, const std::string& nom, QPoint pointeur);
     void Cacher();
-    [[nodiscard]] int Mouvements() const { return m_mouvements; }
 
     [[nodiscard]] static bool EstExtensionImage(const std::string& nom);
     // The size of the preview for a picture of this size.

@@ -10,7 +10,6 @@ class BarreProgression : public QProgressBar {
     using QProgressBar::QProgressBar;
 
     void DefinirMarquee(bool marquee);
-    [[nodiscard]] bool EstMarquee() const { return m_marquee; }
     void DefinirMinimum(int minimum);
     void DefinirMaximum(int maximum);
     [[nodiscard]] int Minimum() const { return m_minimum; }

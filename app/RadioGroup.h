@@ -15,7 +15,6 @@ class RadioGroup : public QGroupBox {
     [[nodiscard]] int ItemIndex() const { return m_boutons.checkedId(); }
     void DefinirItemIndex(int index);
     [[nodiscard]] QRadioButton* Item(int index) const;
-    [[nodiscard]] int NombreItems() const { return static_cast<int>(m_boutons.buttons().size()); }
 
   signals:
     void Click();

@@ -21,15 +21,6 @@ void Reglages::EcrireEntier(const std::string& section, const std::string& cle, 
         Retenir(m_fichier.EcrireEntier(section, cle, valeur));
 }
 
-void Reglages::EcrireCles(const std::string& section, const std::vector<std::string>& cles) {
-    if (m_echec)
-        return;
-    SectionIni contenu{section, {}};
-    for (const std::string& cle : cles)
-        contenu.entrees.push_back({cle, ""});
-    Retenir(m_fichier.Ecrire({contenu}));
-}
-
 void Reglages::EffacerSection(const std::string& section) {
     static_cast<void>(m_fichier.EffacerSection(section));
 }

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 // One settings file, read and written through the INI store, for one
 // operation that writes several keys: once a write fails, the later writes of
@@ -18,8 +17,6 @@ class Reglages {
     void EcrireTexte(const std::string& section, const std::string& cle, const std::string& valeur);
     void EcrireBooleen(const std::string& section, const std::string& cle, bool valeur);
     void EcrireEntier(const std::string& section, const std::string& cle, int valeur);
-    // The keys of the section, each with an empty value, in one writing.
-    void EcrireCles(const std::string& section, const std::vector<std::string>& cles);
     // Errors are ignored.
     void EffacerSection(const std::string& section);
 

@@ -49,8 +49,6 @@ class TForm7 : public QDialog {
     void Button2Click();
     void Button3Click();
 
-    [[nodiscard]] const TraitementCoches& Traitement() const { return m_traitement; }
-
   private:
     void Creer();
     void RemplirListe();

@@ -45,14 +45,6 @@ std::string NomCandidat(const std::string& nom, int n) {
            (point == std::string::npos ? std::string() : nom.substr(point));
 }
 
-std::string NomLibre(const std::string& dossier, const std::string& nom) {
-    for (int n = 0;; ++n) {
-        std::string candidat = NomCandidat(nom, n);
-        if (!Existe(Joindre(dossier, candidat)))
-            return candidat;
-    }
-}
-
 TraitementCoches::TraitementCoches(ListeResultats& liste, SuiviProgression& suivi)
     : m_liste(liste), m_suivi(suivi) {}
 

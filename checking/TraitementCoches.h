@@ -63,6 +63,3 @@ class TraitementCoches {
 // own (n = 0), then the name followed by n and the name's extension
 // ('photo.jpg' gives 'photo.jpg1.jpg'; 'LISEZMOI' gives 'LISEZMOI1').
 [[nodiscard]] std::string NomCandidat(const std::string& nom, int n);
-// The first candidate free in the folder: anything of that name, a folder
-// or a link too, makes it taken.
-[[nodiscard]] std::string NomLibre(const std::string& dossier, const std::string& nom);

@@ -16,11 +16,13 @@ set(PAIRFIND_TEST_ENV
     "https_proxy=http://127.0.0.1:9"
     "no_proxy=127.0.0.1")
 
+# Every test program links the shared test support (tests/support/).
+
 # pairfind_gtest(name SOURCES ... LIBS ...): a GoogleTest program run by ctest.
 function(pairfind_gtest name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main pairfind_options)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main pairfind_test_support)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "${PAIRFIND_TEST_ENV}" LABELS ${name})
 endfunction()
@@ -30,7 +32,7 @@ function(pairfind_qtest name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test pairfind_options)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test pairfind_test_support)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${PAIRFIND_TEST_ENV}")
 endfunction()

@@ -15,8 +15,6 @@ class TableMessages {
     [[nodiscard]] const std::string& Message(int numero) const;
     [[nodiscard]] const std::string& TexteFenetre(const std::string& nomControle) const;
 
-    [[nodiscard]] std::size_t NombreMessages() const { return m_messages.size(); }
-    [[nodiscard]] std::size_t NombreTextesFenetre() const { return m_textesFenetre.size(); }
     [[nodiscard]] const std::unordered_map<int, std::string>& Messages() const {
         return m_messages;
     }

@@ -23,7 +23,6 @@ class Descripteur {
 
     [[nodiscard]] int Valeur() const { return m_descripteur; }
     [[nodiscard]] bool Ouvert() const { return m_descripteur >= 0; }
-    [[nodiscard]] int Liberer() { return std::exchange(m_descripteur, -1); }
 
     void Fermer() {
         if (m_descripteur >= 0) {

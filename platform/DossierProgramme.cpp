@@ -1,7 +1,5 @@
 #include "platform/DossierProgramme.h"
 
-#include "platform/DossierReglages.h"
-
 #include <unistd.h>
 #include <vector>
 
@@ -23,8 +21,4 @@ std::string DossierProgramme() {
     const auto chemin = CheminExecutable();
     const auto barre = chemin.rfind('/');
     return barre == std::string::npos ? std::string("./") : chemin.substr(0, barre + 1);
-}
-
-bool DossierProgrammeModifiable() {
-    return DossierModifiable(DossierProgramme());
 }

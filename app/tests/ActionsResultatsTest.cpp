@@ -15,8 +15,6 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -26,27 +24,20 @@ constexpr std::time_t kDate = 1'600'000'000;
 // with a trash of its own and the openings recorded.
 struct Banc {
     Banc() : m_donnees(qgetenv("XDG_DATA_HOME")) {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(Dossier.path() + QStringLiteral("/donnees")));
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(Dossier.Chemin("donnees")));
         Fenetre = Programme.Ouvrir();
         Actions().Ouvrir = [this](const std::string& chemin) { Ouverts.push_back(chemin); };
     }
     ~Banc() { qputenv("XDG_DATA_HOME", m_donnees); }
 
-    [[nodiscard]] std::string Chemin(const std::string& nom) const {
-        return QFile::encodeName(Dossier.path()).toStdString() + "/" + nom;
-    }
+    [[nodiscard]] std::string Chemin(const std::string& nom) const { return Dossier.Chemin(nom); }
     ActionsResultats& Actions() { return Fenetre->Actions(); }
     ListeResultats& Liste() { return Fenetre->Session().Liste(); }
     EtatRecherche& Etat() { return Fenetre->Session().Etat(); }
     QTreeView* ListView1() { return Fenetre->Resultats().ListView1; }
 
     int32_t Fichier(const std::string& nom, const QByteArray& contenu = "contenu") {
-        QFile fichier(QFile::decodeName(QByteArray::fromStdString(Chemin(nom))));
-        fichier.open(QIODevice::WriteOnly);
-        fichier.write(contenu);
-        fichier.close();
-        const timespec dates[2] = {{kDate, 0}, {kDate, 0}};
-        ::utimensat(AT_FDCWD, Chemin(nom).c_str(), dates, 0);
+        EcrireFichier(Chemin(nom), contenu.toStdString(), kDate);
         Etat().AjouterFichier(Chemin(nom), static_cast<uint64_t>(contenu.size()),
                               DateDosDepuisInstant(kDate));
         return static_cast<int32_t>(Etat().Fichiers.Taille()) - 1;
@@ -78,12 +69,9 @@ struct Banc {
         ListView1()->setCurrentIndex(Fenetre->Resultats().Modele().IndexDe(ligne));
     }
     void Touche(Qt::Key touche) { QTest::keyClick(ListView1(), touche); }
-    [[nodiscard]] bool Existe(const std::string& nom) const {
-        struct stat etat {};
-        return ::lstat(Chemin(nom).c_str(), &etat) == 0;
-    }
+    [[nodiscard]] bool Existe(const std::string& nom) const { return ::Existe(Chemin(nom)); }
 
-    QTemporaryDir Dossier;
+    DossierTemporaire Dossier;
     ProgrammeTemporaire Programme;
     std::unique_ptr<TForm1> Fenetre;
     std::vector<std::string> Ouverts;
@@ -147,7 +135,7 @@ class ActionsResultatsTest : public QObject {
         QTest::mouseDClick(banc.ListView1()->viewport(), Qt::LeftButton, {}, rang.center());
         QCOMPARE(banc.Ouverts.size(), 3u);
         QCOMPARE(banc.Ouverts[0], banc.Chemin("a b.txt"));
-        QCOMPARE(banc.Ouverts[1], QFile::encodeName(banc.Dossier.path()).toStdString());
+        QCOMPARE(banc.Ouverts[1], banc.Dossier.Chemin());
         QCOMPARE(banc.Ouverts[2], banc.Chemin("a b.txt"));
     }
 
@@ -168,7 +156,7 @@ class ActionsResultatsTest : public QObject {
         banc.Selectionner(trois[0]);
         banc.Actions().Supprimer1->trigger();
         QVERIFY(!banc.Existe("c"));
-        QVERIFY(QFileInfo::exists(banc.Dossier.path() + "/donnees/Trash/files/c"));
+        QVERIFY(::Existe(banc.Dossier.Chemin("donnees/Trash/files/c")));
         QCOMPARE(banc.Liste().NombreLignes(), 2);
         QCOMPARE(QString::fromStdString(banc.Liste().TexteEntete(1)),
                  QStringLiteral("Groupe de 2 fichiers totalisant 14 Octets"));

@@ -14,10 +14,6 @@
 
 namespace {
 
-std::string Lire(const std::string& fichier, const std::string& section, const std::string& cle) {
-    return FichierIni(fichier).LireTexte(section, cle, "<absent>");
-}
-
 // A duplicates result in the window's session: groups of (name, date).
 std::vector<IdLigne>
 Remplir(TForm1& fenetre, const std::vector<std::vector<std::pair<std::string, int32_t>>>& groupes) {
@@ -135,12 +131,12 @@ void CochageFenetreTest::fermetureEnregistreLesMots() {
         form4->Edit5->setText(QString());
         fenetre->close();
     }
-    QCOMPARE(Lire(programme.Options(), "Cochage", "Cocher"), std::string("Copie ;Double;"));
-    QCOMPARE(Lire(programme.Options(), "Cochage", "Decocher"), std::string());
-    QCOMPARE(Lire(programme.Options(), "Cochage", "Priorite"), std::string("Copie;"));
+    QCOMPARE(LireOption(programme.Options(), "Cochage", "Cocher"), std::string("Copie ;Double;"));
+    QCOMPARE(LireOption(programme.Options(), "Cochage", "Decocher"), std::string());
+    QCOMPARE(LireOption(programme.Options(), "Cochage", "Priorite"), std::string("Copie;"));
     // The main window's own Edit5 and CheckBox1 were saved, not the dialog's.
-    QCOMPARE(Lire(programme.Options(), "Filtre", "TailleMax"), std::string("10000"));
-    QCOMPARE(Lire(programme.Options(), "Filtre", "Protéger les fichiers systèmes"),
+    QCOMPARE(LireOption(programme.Options(), "Filtre", "TailleMax"), std::string("10000"));
+    QCOMPARE(LireOption(programme.Options(), "Filtre", "Protéger les fichiers systèmes"),
              std::string("1"));
 
     auto suivante = programme.Ouvrir();
@@ -158,7 +154,7 @@ void CochageFenetreTest::changementDeLangueNEnregistreRien() {
     QCOMPARE(form4->Edit4->text(), QStringLiteral("Copie;"));
     fenetre->ChangementLangue = true;
     fenetre->close();
-    QCOMPARE(Lire(programme.Options(), "Cochage", "Cocher"), std::string());
+    QCOMPARE(LireOption(programme.Options(), "Cochage", "Cocher"), std::string());
 }
 
 // The run reads the session's store: closing the program in the middle of a

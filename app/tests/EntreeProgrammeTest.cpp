@@ -4,11 +4,12 @@
 #include "common/Messages.h"
 #include "common/MessagesFrancais.h"
 #include "platform/EntreeBureau.h"
-#include "platform/tests/DossierTemporaire.h"
-#include "platform/tests/VariableTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
+#include "tests/support/VariableTemporaire.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -22,12 +23,12 @@ class EntreeProgrammeTest : public ::testing::Test {
   protected:
     void SetUp() override {
         m_executable = m_dossier.Chemin("Pairfind");
-        std::ofstream(m_executable) << "exe";
+        EcrireFichier(m_executable, "exe");
     }
     void TearDown() override { TableMessages::RemplacerCourante(TableFrancaise()); }
 
     void Ecrire(const std::string& nom, const std::string& contenu) const {
-        std::ofstream(m_dossier.Chemin(nom), std::ios::binary) << contenu;
+        EcrireFichier(m_dossier.Chemin(nom), contenu);
     }
     Demarrage Preparer(const std::vector<std::string>& arguments) {
         return PreparerDemarrage(arguments, m_executable,

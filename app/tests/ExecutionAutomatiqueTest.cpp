@@ -1,9 +1,10 @@
 #include "common/Messages.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <fstream>
@@ -17,25 +18,24 @@ class Installation {
   public:
     Installation() {
         QFile::copy(QStringLiteral(PAIRFIND_EXECUTABLE), Chemin(QStringLiteral("Pairfind")));
-        QDir(m_dossier.path()).mkpath(QStringLiteral("donnees/sous"));
-        QDir(m_dossier.path()).mkpath(QStringLiteral("vide"));
-        QDir(m_dossier.path()).mkpath(QStringLiteral("maison"));
+        QDir(Chemin(QString())).mkpath(QStringLiteral("donnees/sous"));
+        QDir(Chemin(QString())).mkpath(QStringLiteral("vide"));
+        QDir(Chemin(QString())).mkpath(QStringLiteral("maison"));
         Ecrire(QStringLiteral("donnees/a.txt"), "bonjour");
         Ecrire(QStringLiteral("donnees/sous/b.txt"), "bonjour");
         Ecrire(QStringLiteral("donnees/c, d.txt"), "autre chose");
     }
 
-    [[nodiscard]] QString Chemin(const QString& nom) const { return m_dossier.filePath(nom); }
+    [[nodiscard]] QString Chemin(const QString& nom) const {
+        return QString::fromStdString(m_dossier.Chemin(nom.toStdString()));
+    }
 
     void Ecrire(const QString& nom, const QByteArray& contenu) const {
-        QFile fichier(Chemin(nom));
-        QVERIFY(fichier.open(QIODevice::WriteOnly));
-        fichier.write(contenu);
+        QVERIFY(EcrireFichier(Chemin(nom).toStdString(), contenu.toStdString()));
     }
 
     [[nodiscard]] QByteArray Lire(const QString& nom) const {
-        QFile fichier(Chemin(nom));
-        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+        return QByteArray::fromStdString(ContenuFichier(Chemin(nom).toStdString()));
     }
 
     // Starts the program with no display, HOME in `maison` (default: the
@@ -48,7 +48,7 @@ class Installation {
         environnement.insert(QStringLiteral("HOME"),
                              maison.isEmpty() ? Chemin(QStringLiteral("maison")) : maison);
         processus.setProcessEnvironment(environnement);
-        processus.setWorkingDirectory(m_dossier.path());
+        processus.setWorkingDirectory(Chemin(QString()));
         processus.start(Chemin(QStringLiteral("Pairfind")), arguments);
     }
 
@@ -76,7 +76,7 @@ class Installation {
     [[nodiscard]] const QString& Erreurs() const { return m_erreurs; }
 
   private:
-    QTemporaryDir m_dossier;
+    DossierTemporaire m_dossier;
     int m_code = -1;
     QString m_erreurs;
 };

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <fstream>
 
 namespace {
 

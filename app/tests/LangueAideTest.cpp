@@ -8,11 +8,11 @@
 #include "common/Messages.h"
 #include "common/MessagesFrancais.h"
 #include "platform/EntreeBureau.h"
+#include "tests/support/VariableTemporaire.h"
 
 #include <QAction>
 #include <QDir>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -22,22 +22,14 @@ QString Texte(int numero) {
     return QString::fromStdString(Message(numero));
 }
 
-std::string Lire(const std::string& fichier, const std::string& section, const std::string& cle) {
-    return FichierIni(fichier).LireTexte(section, cle, "<absent>");
-}
-
 // Desktop entries go to a folder of the test, never the user's.
 class DonneesTemporaires {
   public:
-    DonneesTemporaires() : m_ancien(qgetenv("XDG_DATA_HOME")) {
-        qputenv("XDG_DATA_HOME", m_dossier.path().toUtf8());
-    }
-    ~DonneesTemporaires() { qputenv("XDG_DATA_HOME", m_ancien); }
-    [[nodiscard]] QString Chemin() const { return m_dossier.path(); }
+    [[nodiscard]] QString Chemin() const { return QString::fromStdString(m_dossier.Chemin()); }
 
   private:
-    QTemporaryDir m_dossier;
-    QByteArray m_ancien;
+    DossierTemporaire m_dossier;
+    VariableTemporaire m_variable{"XDG_DATA_HOME", m_dossier.Chemin().c_str()};
 };
 
 } // namespace
@@ -84,15 +76,15 @@ void LangueAideTest::changementDeLangue() {
     fenetre->Menus().Lang1->trigger();
 
     QVERIFY(fenetre->ChangementLangue);
-    QCOMPARE(Lire(programme.Options(), "Interface", "Langue"), std::string("&English"));
+    QCOMPARE(LireOption(programme.Options(), "Interface", "Langue"), std::string("&English"));
     for (const char* cle : {"Cocher", "Decocher", "Priorite"})
-        QCOMPARE(Lire(programme.Options(), "Cochage", cle), std::string());
+        QCOMPARE(LireOption(programme.Options(), "Cochage", cle), std::string());
     QCOMPARE(questions, (QStringList{Texte(22), Texte(23)}));
     QVERIFY(fenetre->Menus().Lang0->isChecked());
     QCOMPARE(redemarrages, oui ? 1 : 0);
     QCOMPARE(fenetre->isVisible(), !oui);
     // Yes saves the settings before the restart; No leaves them to the close.
-    QCOMPARE(Lire(programme.Options(), "Analyse", "Ko compare") != "<absent>", oui);
+    QCOMPARE(LireOption(programme.Options(), "Analyse", "Ko compare") != "<absent>", oui);
 }
 
 void LangueAideTest::sujetDeLAideSelonLaVue() {

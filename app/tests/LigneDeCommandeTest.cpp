@@ -1,7 +1,8 @@
 #include "app/LigneDeCommande.h"
 
-#include "platform/tests/DossierTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -54,8 +54,7 @@ class MiseAJourFenetreTest : public QObject {
             return fenetre;
         }
         [[nodiscard]] std::string Lire(const std::string& nom) const {
-            std::ifstream fichier(Programme.Dossier() + nom, std::ios::binary);
-            return {std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
+            return ContenuFichier(Programme.Dossier() + nom);
         }
         // The program started from the folder by the restart, if any.
         [[nodiscard]] pid_t ProcessusRelance() const {

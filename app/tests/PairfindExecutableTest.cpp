@@ -2,12 +2,13 @@
 #include "app/Version.h"
 #include "common/MessagesFrancais.h"
 #include "platform/EntreeBureau.h"
-#include "platform/tests/DossierTemporaire.h"
-#include "platform/tests/VariableTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
+#include "tests/support/VariableTemporaire.h"
 
 #include <chrono>
 #include <fcntl.h>
-#include <fstream>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -40,7 +41,7 @@ class ProgrammeTemporaire {
 
     [[nodiscard]] std::string Chemin(const std::string& nom) const { return m_dossier.Chemin(nom); }
     void Ecrire(const std::string& nom, const std::string& contenu) const {
-        std::ofstream(Chemin(nom), std::ios::binary) << contenu;
+        EcrireFichier(Chemin(nom), contenu);
     }
     [[nodiscard]] std::string Erreurs() const { return ContenuFichier(Chemin("stderr")); }
     [[nodiscard]] std::string Sortie() const { return ContenuFichier(Chemin("stdout")); }

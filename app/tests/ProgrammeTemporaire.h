@@ -7,6 +7,9 @@
 #include "app/SessionRecherche.h"
 #include "app/TForm1.h"
 #include "app/VueAccueil.h"
+#include "common/FichierIni.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,11 +21,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
-#include <fstream>
 #include <memory>
 
 // A control of the window, by its name; a missing one ends the test program.
@@ -31,6 +32,12 @@ template <typename Controle> Controle* Trouver(const QObject& fenetre, const cha
     if (controle == nullptr)
         qFatal("No control %s", nom);
     return controle;
+}
+
+// A setting as the settings file holds it, "<absent>" when it holds none.
+inline std::string LireOption(const std::string& fichier, const std::string& section,
+                              const std::string& cle) {
+    return FichierIni(fichier).LireTexte(section, cle, "<absent>");
 }
 
 // A program folder of its own for one test, with the messages the window
@@ -42,12 +49,12 @@ class ProgrammeTemporaire {
     }
     ~ProgrammeTemporaire() { RedirigerMessages({}); }
 
-    [[nodiscard]] std::string Dossier() const { return m_dossier.path().toStdString() + "/"; }
+    [[nodiscard]] std::string Dossier() const { return m_dossier.Racine(); }
     [[nodiscard]] std::string Options() const { return Dossier() + "Option.ini"; }
     [[nodiscard]] std::string Dossiers() const { return Dossier() + "Dossier.ini"; }
 
     void Ecrire(const std::string& chemin, const std::string& texte) const {
-        std::ofstream(chemin, std::ios::binary) << texte;
+        EcrireFichier(chemin, texte);
     }
 
     [[nodiscard]] std::unique_ptr<TForm1> Ouvrir(std::vector<std::string> arguments = {}) const {
@@ -58,6 +65,6 @@ class ProgrammeTemporaire {
     void OublierMessages() { m_messages.clear(); }
 
   private:
-    QTemporaryDir m_dossier;
+    DossierTemporaire m_dossier;
     QStringList m_messages;
 };

@@ -29,14 +29,6 @@ QString Texte(int numero) {
     return QString::fromStdString(Message(numero));
 }
 
-std::string Lire(const std::string& fichier, const std::string& section, const std::string& cle) {
-    return FichierIni(fichier).LireTexte(section, cle, "<absent>");
-}
-
-bool Existe(const std::string& chemin) {
-    return QFileInfo::exists(QString::fromStdString(chemin));
-}
-
 } // namespace
 
 // The main window's rules, navigation and settings, on the offscreen platform.
@@ -173,7 +165,8 @@ void TForm1Test::protectionDecocheLesCaches() {
     QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox4")->isChecked());
     QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox4")->isEnabled());
     fenetre->EnregistrerOptions();
-    QCOMPARE(Lire(programme.Options(), "Filtre", "Inclure les fichiers et dossiers cachés"), "0");
+    QCOMPARE(LireOption(programme.Options(), "Filtre", "Inclure les fichiers et dossiers cachés"),
+             "0");
 }
 
 void TForm1Test::accelerationSansContenuEstOubliee() {
@@ -184,7 +177,7 @@ void TForm1Test::accelerationSansContenuEstOubliee() {
     QVERIFY(!Trouver<QCheckBox>(*fenetre, "CheckBox7")->isEnabled());
     QVERIFY(!Trouver<QLineEdit>(*fenetre, "Edit3")->isEnabled());
     fenetre->EnregistrerOptions();
-    QCOMPARE(Lire(programme.Options(), "Analyse", "Accelerer"), "0");
+    QCOMPARE(LireOption(programme.Options(), "Analyse", "Accelerer"), "0");
 
     programme.Ecrire(programme.Options(), "[Analyse]\r\nAccelerer=1\r\nContenu=1\r\n");
     auto autre = programme.Ouvrir();
@@ -200,11 +193,11 @@ void TForm1Test::allerRetourDesModesDExtension() {
     Trouver<QCheckBox>(*fenetre, "CheckBox2")->setChecked(true);
     Trouver<QLineEdit>(*fenetre, "Edit1")->setText(QStringLiteral(".jpg .png"));
     Trouver<QRadioButton>(*fenetre, "RadioButton2")->click();
-    QCOMPARE(Lire(programme.Options(), "Filtre", "Liste Extensions Incluses"), ".jpg .png");
+    QCOMPARE(LireOption(programme.Options(), "Filtre", "Liste Extensions Incluses"), ".jpg .png");
     QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit1")->text(), QStringLiteral(".jpg .png"));
     Trouver<QLineEdit>(*fenetre, "Edit1")->setText(QStringLiteral(".tmp"));
     Trouver<QRadioButton>(*fenetre, "RadioButton1")->click();
-    QCOMPARE(Lire(programme.Options(), "Filtre", "Liste Extensions Excluses"), ".tmp");
+    QCOMPARE(LireOption(programme.Options(), "Filtre", "Liste Extensions Excluses"), ".tmp");
     QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit1")->text(), QStringLiteral(".jpg .png"));
     Trouver<QRadioButton>(*fenetre, "RadioButton2")->click();
     QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit1")->text(), QStringLiteral(".tmp"));
@@ -613,9 +606,9 @@ void TForm1Test::champsChiffresChargesSelonLeursRegles() {
     QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit5")->text(), QStringLiteral("123456789"));
     QCOMPARE(Trouver<QLineEdit>(*fenetre, "Edit3")->text(), QStringLiteral("5"));
     fenetre->EnregistrerOptions();
-    QCOMPARE(Lire(programme.Options(), "Filtre", "TailleMin"), "");
-    QCOMPARE(Lire(programme.Options(), "Filtre", "TailleMax"), "123456789");
-    QCOMPARE(Lire(programme.Options(), "Analyse", "Ko compare"), "5");
+    QCOMPARE(LireOption(programme.Options(), "Filtre", "TailleMin"), "");
+    QCOMPARE(LireOption(programme.Options(), "Filtre", "TailleMax"), "123456789");
+    QCOMPARE(LireOption(programme.Options(), "Analyse", "Ko compare"), "5");
 }
 
 void TForm1Test::contenuChargeCocheLaTaille() {

@@ -1,7 +1,8 @@
 // Option.ini to the wizard's choices and on to the criteria, without window.
 #include "app/TableOptions.h"
 
-#include "platform/tests/DossierTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ class TableOptionsTest : public testing::TestWithParam<CasOptions> {};
 TEST_P(TableOptionsTest, DesReglagesAuxCriteres) {
     DossierTemporaire dossier;
     const std::string options = dossier.Chemin("Option.ini");
-    std::ofstream(options, std::ios::binary) << GetParam().ini;
+    EcrireFichier(options, GetParam().ini);
     ChoixRecherche choix = LireChoix(FichierIni(options));
     choix.Dossiers = {"/data/*", "/usr/*"};
     CriteresRecherche attendu = ParDefaut();
@@ -122,8 +123,9 @@ TEST(TableOptions, ChaqueCleUneFoisEtChaqueRangUneFois) {
 TEST(TableOptions, LesChampsNumeriquesGardentLeursChiffres) {
     DossierTemporaire dossier;
     const std::string options = dossier.Chemin("Option.ini");
-    std::ofstream(options, std::ios::binary)
-        << "[Filtre]\r\nTailleMin=abc\r\nTailleMax=1234567890123\r\n[Analyse]\r\nKo compare=-5\r\n";
+    EcrireFichier(
+        options,
+        "[Filtre]\r\nTailleMin=abc\r\nTailleMax=1234567890123\r\n[Analyse]\r\nKo compare=-5\r\n");
     const ChoixRecherche choix = LireChoix(FichierIni(options));
     EXPECT_EQ(choix.TailleMin, "");
     EXPECT_EQ(choix.TailleMax, "123456789");
@@ -137,7 +139,7 @@ TEST(TableOptions, LesChoixEnregistresSeRelisentALIdentique) {
     for (const bool incluses : {true, false}) {
         DossierTemporaire dossier;
         const std::string options = dossier.Chemin("Option.ini");
-        std::ofstream(options, std::ios::binary) << "[Suppression]\r\nCorbeille=0\r\n";
+        EcrireFichier(options, "[Suppression]\r\nCorbeille=0\r\n");
         ChoixRecherche choix = LireChoix(FichierIni(options));
         choix.Genre = GenreRecherche::Uniques;
         choix.Type = TypeRecherche::Autre;

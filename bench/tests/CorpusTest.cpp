@@ -1,10 +1,11 @@
 #include "bench/corpus/EcritureCorpus.h"
 #include "bench/corpus/FormeCanonique.h"
 #include "bench/corpus/PlanCorpus.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -13,11 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lire(const fs::path& chemin) {
-    std::ifstream flux(chemin, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(flux), {});
-}
 
 std::string Contenu(const PlanCorpus& plan, uint32_t indice, size_t morceau) {
     FluxContenu flux(plan, plan.Contenus[indice]);
@@ -29,19 +25,6 @@ std::string Contenu(const PlanCorpus& plan, uint32_t indice, size_t morceau) {
     }
     return octets;
 }
-
-class DossierTemporaire {
-  public:
-    DossierTemporaire() {
-        std::string modele = (fs::temp_directory_path() / "pairfind-corpus-XXXXXX").string();
-        m_chemin = ::mkdtemp(modele.data());
-    }
-    ~DossierTemporaire() { fs::remove_all(m_chemin); }
-    [[nodiscard]] const fs::path& Chemin() const { return m_chemin; }
-
-  private:
-    fs::path m_chemin;
-};
 
 struct Forme {
     std::string Nom;
@@ -143,7 +126,7 @@ TEST(EcritureCorpus, WrittenFilesMatchTheExpectedGroups) {
         std::map<std::string, std::vector<std::string>> parOctets;
         for (const fs::directory_entry& entree : fs::recursive_directory_iterator(dossier.Chemin()))
             if (entree.is_regular_file())
-                parOctets[Lire(entree.path())].push_back(
+                parOctets[ContenuFichier(entree.path().string())].push_back(
                     entree.path().lexically_relative(dossier.Chemin()).string());
         GroupesChemins surDisque;
         for (auto& [octets, chemins] : parOctets)

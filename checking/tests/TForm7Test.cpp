@@ -1,9 +1,10 @@
 #include "checking/TForm7.h"
 
 #include "platform/DateDos.h"
-#include "platform/tests/FichiersEssai.h"
 #include "results/SuiviProgression.h"
 #include "results/tests/FixtureListe.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+#include <filesystem>
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "checking/TextesCochage.h"
 
 #include "common/FichierIni.h"
-#include "platform/tests/DossierTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
 
 #include <gtest/gtest.h>
 

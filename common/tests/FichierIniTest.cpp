@@ -1,11 +1,12 @@
 #include "common/FichierIni.h"
 
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <random>
-#include <sstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -14,26 +15,12 @@ namespace {
 
 class FichierIniTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::random_device alea;
-        m_dossier = fs::temp_directory_path() / ("pairfind-ini-" + std::to_string(alea()));
-        fs::create_directories(m_dossier);
-        m_chemin = (m_dossier / "Option.ini").string();
-    }
-    void TearDown() override { fs::remove_all(m_dossier); }
+    void EcrireOctets(const std::string& octets) const { EcrireFichier(m_chemin, octets); }
+    std::string LireOctets() const { return ContenuFichier(m_chemin); }
 
-    void EcrireOctets(const std::string& octets) const {
-        std::ofstream(m_chemin, std::ios::binary) << octets;
-    }
-    std::string LireOctets() const {
-        std::ifstream fichier(m_chemin, std::ios::binary);
-        std::ostringstream contenu;
-        contenu << fichier.rdbuf();
-        return contenu.str();
-    }
-
-    fs::path m_dossier;
-    std::string m_chemin;
+    DossierTemporaire m_temporaire;
+    const fs::path m_dossier = m_temporaire.Chemin();
+    const std::string m_chemin = m_temporaire.Chemin("Option.ini");
 };
 
 TEST_F(FichierIniTest, FichierAbsentDonneLesValeursParDefaut) {

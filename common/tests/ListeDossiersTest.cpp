@@ -1,8 +1,8 @@
 #include "common/ListeDossiers.h"
 
-#include "platform/tests/DossierTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,8 +28,9 @@ TEST_F(ListeDossiersTest, AllerRetourExact) {
 }
 
 TEST_F(ListeDossiersTest, RemplaceLaSectionEtGardeLeReste) {
-    std::ofstream(m_chemin, std::ios::binary)
-        << "; gardé\r\n[Liste]\r\n/ancien/*=\r\n[Autre]\r\nCle=Valeur\r\n[liste]\r\n/x/=\r\n";
+    EcrireFichier(
+        m_chemin,
+        "; gardé\r\n[Liste]\r\n/ancien/*=\r\n[Autre]\r\nCle=Valeur\r\n[liste]\r\n/x/=\r\n");
     ASSERT_FALSE(EcrireListeDossiers(m_chemin, {"/nouveau/*", "/nouveau/*"}));
     EXPECT_EQ(Octets(), "; gardé\r\n[Autre]\r\nCle=Valeur\r\n[Liste]\r\n/nouveau/*=\r\n");
     EXPECT_EQ(LireListeDossiers(m_chemin), std::vector<std::string>{"/nouveau/*"});
@@ -45,7 +46,7 @@ TEST_F(ListeDossiersTest, SautDeLigneNeDonnePasUnAutreDossier) {
 
 TEST_F(ListeDossiersTest, FichierAbsentOuSansSection) {
     EXPECT_TRUE(LireListeDossiers(m_chemin).empty());
-    std::ofstream(m_chemin, std::ios::binary) << "[Autre]\r\n/a/=\r\n";
+    EcrireFichier(m_chemin, "[Autre]\r\n/a/=\r\n");
     EXPECT_TRUE(LireListeDossiers(m_chemin).empty());
 }
 

@@ -1,9 +1,10 @@
 #include "common/RemplacementFichier.h"
 
-#include "platform/tests/DossierTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
 
 #include <csignal>
-#include <fstream>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -18,7 +19,7 @@ class RemplacementFichierTest : public ::testing::Test {
   protected:
     [[nodiscard]] std::string Chemin(const std::string& nom) const { return m_dossier.Chemin(nom); }
     static void Ecrire(const std::string& chemin, const std::string& octets) {
-        std::ofstream(chemin, std::ios::binary) << octets;
+        EcrireFichier(chemin, octets);
     }
     static std::string Lire(const std::string& chemin) { return ContenuFichier(chemin); }
     [[nodiscard]] std::size_t NombreFichiers() const {

@@ -2,9 +2,9 @@
 // interruptions and what the end handlers decide.
 #include "common/Messages.h"
 #include "engine/RechercheSansFenetre.h"
-#include "engine/tests/DossierEssai.h"
 #include "engine/tests/ReferenceRecherche.h"
 #include "engine/tests/SortieEnregistree.h"
+#include "tests/support/DossierTemporaire.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 namespace {
 
 // Three groups and unique files spread over two folders.
-void EcrireCorpus(const DossierEssai& dossier, int parDossier = 8) {
+void EcrireCorpus(const DossierTemporaire& dossier, int parDossier = 8) {
     for (int i = 0; i < parDossier; ++i) {
         dossier.EcrireMotif("a/" + std::to_string(i), 4000 + i % 3, i % 4);
         dossier.EcrireMotif("b/" + std::to_string(i), 4000 + i % 3, i % 5);
@@ -48,7 +48,7 @@ struct Issue {
     std::vector<RapportBug> Rapports;
 };
 
-Issue ChercherAvecPanne(const DossierEssai& dossier, bool modeDoublons, const Panne* panne,
+Issue ChercherAvecPanne(const DossierTemporaire& dossier, bool modeDoublons, const Panne* panne,
                         EtatRecherche& etat) {
     PreparerContenu(etat, {dossier.Dossier("a"), dossier.Dossier("b")});
     etat.ModeDoublons = modeDoublons;
@@ -83,7 +83,7 @@ class RelanceTest : public ::testing::TestWithParam<CasRelance> {};
 // of a search without failure.
 TEST_P(RelanceTest, LeRelanceFinitLeTravail) {
     const CasRelance& cas = GetParam();
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     EcrireCorpus(dossier);
     EtatRecherche attenduEtat;
     const Issue attendu = ChercherAvecPanne(dossier, cas.ModeDoublons, nullptr, attenduEtat);
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasRelance{"rafraichissement", {Travailleur::MAJInterface, 0, 5, 3}, true}));
 
 TEST(CycleRechercheTest, PanneDuBalayageInterrompLaRecherche) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     EcrireCorpus(dossier);
     EtatRecherche etat;
     const Panne panne{Travailleur::Recherche, 1, 1, 1};
@@ -154,7 +154,7 @@ class LimiteRelancesTest : public ::testing::TestWithParam<CasLimite> {};
 
 TEST_P(LimiteRelancesTest, AuDelaDesRelancesErreurInterne) {
     const CasLimite& cas = GetParam();
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     EcrireCorpus(dossier, cas.ParDossier);
     EtatRecherche etat;
     const Panne panne{cas.Cible, cas.EtapeMin, cas.EtapeMax, -1};
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the search ends on the internal error of the scanning and verifying
 // worker at stage 4, and keeps the rows listed so far, one per run.
 TEST(CycleRechercheTest, ListageDesUniquesAuDelaDesRelancesGardeSesLignes) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     for (int i = 0; i < 120; ++i) {
         dossier.EcrireMotif("a/" + std::to_string(i), 100, 1000 + i);
     }
@@ -203,7 +203,7 @@ TEST(CycleRechercheTest, ListageDesUniquesAuDelaDesRelancesGardeSesLignes) {
 }
 
 TEST(CycleRechercheTest, RafraichissementRelanceAuPlus50Fois) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     EcrireCorpus(dossier);
     EtatRecherche etat;
     const Panne panne{Travailleur::MAJInterface, 0, 5, -1};
@@ -215,10 +215,10 @@ TEST(CycleRechercheTest, RafraichissementRelanceAuPlus50Fois) {
 }
 
 TEST(CycleRechercheTest, FermetureNeFaitPlusRien) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     EcrireCorpus(dossier);
     EtatRecherche etat;
-    PreparerContenu(etat, {dossier.Chemin() + "*"});
+    PreparerContenu(etat, {dossier.Racine() + "*"});
     SortieEnregistree sortie;
     {
         CycleRecherche cycle(etat, sortie);

@@ -2,9 +2,10 @@
 // listing.
 #include "common/Messages.h"
 #include "engine/ComparerContenus.h"
-#include "engine/tests/DossierEssai.h"
 #include "engine/tests/SortieEnregistree.h"
-#include "platform/tests/VariableTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Personne.h"
+#include "tests/support/VariableTemporaire.h"
 
 #include <algorithm>
 #include <atomic>
@@ -37,12 +38,12 @@ std::function<bool(Travailleur)> EffacerApresAppariement(const EtatRecherche& et
 }
 
 TEST(RechercheTest, ChaineABCTrouveLeGroupeDeBEtC) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     dossier.EcrireMotif("1/a", 5000, 1);
     const std::string b = dossier.EcrireMotif("2/b", 5000, 2);
     const std::string c = dossier.EcrireMotif("3/c", 5000, 2);
     EtatRecherche etat;
-    PreparerContenu(etat, {dossier.Chemin() + "*"});
+    PreparerContenu(etat, {dossier.Racine() + "*"});
     etat.Racines = {dossier.Dossier("1"), dossier.Dossier("2"), dossier.Dossier("3")};
     SortieEnregistree sortie;
     Chercher(etat, sortie);
@@ -60,10 +61,10 @@ TEST(RechercheTest, ChaineABCTrouveLeGroupeDeBEtC) {
 
 TEST(RechercheTest, UnSeulFichierEstUnique) {
     for (const bool doublons : {true, false}) {
-        DossierEssai dossier;
+        DossierTemporaire dossier;
         dossier.EcrireMotif("seul", 5000, 1);
         EtatRecherche etat;
-        PreparerContenu(etat, {dossier.Chemin()});
+        PreparerContenu(etat, {dossier.Racine()});
         etat.ModeDoublons = doublons;
         SortieEnregistree sortie;
         Chercher(etat, sortie);
@@ -76,11 +77,11 @@ TEST(RechercheTest, UnSeulFichierEstUnique) {
 }
 
 TEST(RechercheTest, FichiersVidesIdentiquesSansEtreOuverts) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     const std::string a = dossier.Ecrire("a", "");
     const std::string b = dossier.Ecrire("b", "");
     EtatRecherche etat;
-    PreparerContenu(etat, {dossier.Chemin()});
+    PreparerContenu(etat, {dossier.Racine()});
     SortieEnregistree sortie;
     // Gone before the comparison: never opened, so no error.
     Chercher(etat, sortie, EffacerApresAppariement(etat, 2, {a, b}));
@@ -105,11 +106,11 @@ class ComparaisonTest : public ::testing::TestWithParam<CasComparaison> {};
 
 TEST_P(ComparaisonTest, DifferenceTrouveeSeulementOuLaComparaisonLit) {
     const CasComparaison& cas = GetParam();
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     dossier.EcrireMotif("a", cas.Taille, 7);
     dossier.EcrireMotif("b", cas.Taille, 7, cas.Difference);
     EtatRecherche etat;
-    PreparerContenu(etat, {dossier.Chemin()});
+    PreparerContenu(etat, {dossier.Racine()});
     if (cas.LimiteKo >= 0) {
         etat.LimiterComparaison = true;
         etat.BlocsMax = cas.LimiteKo * 1000 / 4096 + 1;
@@ -144,7 +145,7 @@ class FichierIllisibleTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(FichierIllisibleTest, PremierDeDeuxPairesUneSeuleErreur) {
     const bool modeDoublons = GetParam();
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     const std::string u = dossier.EcrireMotif("1/u", 6000, 1);
     const std::string b = dossier.EcrireMotif("2/b", 6000, 2);
     const std::string c = dossier.EcrireMotif("3/c", 6000, 3);
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, FichierIllisibleTest, ::testing::Bool());
 
 // A line feed or carriage return in a name stays inside its report line.
 TEST(RechercheTest, NomAvecSautDeLigneSurUneLigneDuRapport) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     const std::string a = dossier.EcrireMotif("1/a\nb\rc", 100, 1);
     dossier.EcrireMotif("2/d", 100, 1);
     EtatRecherche etat;
@@ -181,7 +182,7 @@ TEST(RechercheTest, NomAvecSautDeLigneSurUneLigneDuRapport) {
     SortieEnregistree sortie;
     Chercher(etat, sortie, EffacerApresAppariement(etat, 2, {a}));
     const auto rapport = sortie.RapportSansHeure();
-    const std::string attendue = Message(302) + dossier.Chemin() +
+    const std::string attendue = Message(302) + dossier.Racine() +
                                  "1/a\xE2\x90\x8A"
                                  "b\xE2\x90\x8D"
                                  "c";
@@ -192,7 +193,7 @@ TEST(RechercheTest, FichierSansDroitDeLecture) {
     if (PermissionsIgnorees()) {
         GTEST_SKIP() << "permissions do not stop root from reading";
     }
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     const std::string a = dossier.EcrireMotif("1/a", 100, 1);
     dossier.EcrireMotif("2/b", 100, 1);
     ::chmod(a.c_str(), 0);
@@ -209,7 +210,7 @@ TEST(RechercheTest, FichierSansDroitDeLecture) {
 // A file replaced by a FIFO between the scan and its comparison would wait
 // for a writer for good: it is counted as a file that cannot be opened.
 TEST(RechercheTest, TubeMisALaPlaceDUnFichierApresLeBalayage) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     dossier.EcrireMotif("1/a", 100, 1);
     const std::string b = dossier.EcrireMotif("2/b", 100, 1);
     EtatRecherche etat;
@@ -231,7 +232,7 @@ TEST(RechercheTest, TubeMisALaPlaceDUnFichierApresLeBalayage) {
 }
 
 TEST(RechercheTest, UniquesNeListePasLesFichiersApparies) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     const std::string a = dossier.EcrireMotif("1/a", 300, 1);
     dossier.EcrireMotif("2/a", 300, 1);
     const std::string c = dossier.EcrireMotif("3/c", 300, 2);
@@ -256,9 +257,9 @@ TEST(RechercheTest, UniquesNeListePasLesFichiersApparies) {
 }
 
 TEST(RechercheTest, AucunFichierFinitAuStade5) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     EtatRecherche etat;
-    PreparerContenu(etat, {dossier.Chemin()});
+    PreparerContenu(etat, {dossier.Racine()});
     SortieEnregistree sortie;
     const FinDeRecherche fin = Chercher(etat, sortie);
     EXPECT_EQ(etat.Etape.load(), 5);
@@ -267,11 +268,11 @@ TEST(RechercheTest, AucunFichierFinitAuStade5) {
     EXPECT_EQ(etat.NbUniques.load() + etat.NbDupliques.load() + etat.NbErreurs.load(), 0);
     EXPECT_FALSE(fin.AvecResultats);
     EXPECT_EQ(sortie.RapportSansHeure(),
-              (Chemins{Message(301), Message(320) + dossier.Chemin(), Message(15)}));
+              (Chemins{Message(301), Message(320) + dossier.Racine(), Message(15)}));
 }
 
 TEST(RechercheTest, RapportDansLOrdre) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     dossier.EcrireMotif("1/a", 10, 1);
     dossier.EcrireMotif("2/a", 10, 1);
     EtatRecherche etat;
@@ -279,19 +280,19 @@ TEST(RechercheTest, RapportDansLOrdre) {
     SortieEnregistree sortie;
     Chercher(etat, sortie);
     EXPECT_EQ(sortie.RapportSansHeure(),
-              (Chemins{Message(301), Message(320) + dossier.Chemin() + "1/*",
-                       Message(320) + dossier.Chemin() + "2/", Message(321), Message(15)}));
+              (Chemins{Message(301), Message(320) + dossier.Racine() + "1/*",
+                       Message(320) + dossier.Racine() + "2/", Message(321), Message(15)}));
     EXPECT_EQ(etat.DossiersRecherches, etat.Racines);
     EXPECT_EQ(sortie.Appels, (Chemins{"ViderResultats", "ChangerEtape", "ChangerEtape",
                                       "TrierParDefaut", "AfficherGroupes"}));
 }
 
 TEST(RechercheTest, RechercheAutomatiqueSansEntetes) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     dossier.EcrireMotif("1/a", 10, 1);
     dossier.EcrireMotif("2/a", 10, 1);
     EtatRecherche etat;
-    PreparerContenu(etat, {dossier.Chemin() + "*"});
+    PreparerContenu(etat, {dossier.Racine() + "*"});
     etat.EnregistrementDemande = true;
     SortieEnregistree sortie;
     Chercher(etat, sortie);
@@ -315,7 +316,7 @@ class ClesTest : public ::testing::TestWithParam<CasCles> {};
 // Photo.jpg (3 bytes), photo.JPG (4 bytes), autre.jpg (4 bytes).
 TEST_P(ClesTest, NomsEtExtensionsSansEgardALaCasse) {
     const CasCles& cas = GetParam();
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     dossier.Ecrire("1/Photo.jpg", "abc");
     dossier.Ecrire("2/photo.JPG", "abcd");
     dossier.Ecrire("3/autre.jpg", "abce");
@@ -341,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, ClesTest,
 TEST(RechercheTest, NomsAccentuesAppariesDansLaLocaleC) {
     const VariableTemporaire locale("LC_ALL", "C");
     ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     const std::string photo = dossier.Ecrire("1/Photo.JPG", "a");
     const std::string ete = dossier.Ecrire("1/\xC3\x89t\xC3\xA9.txt", "bc");
     const std::string photoBis = dossier.Ecrire("2/photo.jpg", "def");
@@ -360,7 +361,7 @@ TEST(RechercheTest, NomsAccentuesAppariesDansLaLocaleC) {
 }
 
 TEST(RechercheTest, AnnulationGardeLesLignesTrouvees) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     for (int i = 0; i < 6; ++i) {
         dossier.EcrireMotif("a/" + std::to_string(i), 100 + i, i);
         dossier.EcrireMotif("b/" + std::to_string(i), 100 + i, i);
@@ -387,7 +388,7 @@ TEST(RechercheTest, AnnulationGardeLesLignesTrouvees) {
 // the rows listed.
 TEST(RechercheTest, AnnulationPendantLaLectureGardeLesClassesFinies) {
     constexpr int Classes = 60;
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     for (int i = 0; i < Classes; ++i) {
         dossier.EcrireMotif("a/" + std::to_string(i), 20000 + i, i);
         dossier.EcrireMotif("b/" + std::to_string(i), 20000 + i, i);
@@ -430,7 +431,7 @@ TEST(RechercheTest, AnnulationPendantLaLectureGardeLesClassesFinies) {
 
 // Reading a sparse gigabyte takes long enough for the stop to land inside.
 TEST(RechercheTest, ArretPendantUneLongueComparaison) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     const std::string a = dossier / "a";
     const std::string b = dossier / "b";
     for (const std::string& chemin : {a, b}) {

@@ -1,8 +1,8 @@
 // The engine against the literal search on random folders: same rows in the
 // same order, same groups, marks, counters and error lines.
-#include "engine/tests/DossierEssai.h"
 #include "engine/tests/ReferenceRecherche.h"
 #include "engine/tests/SortieEnregistree.h"
+#include "tests/support/DossierTemporaire.h"
 
 #include <atomic>
 #include <cstdio>
@@ -57,7 +57,7 @@ TEST_P(ReferenceTest, LeMoteurDonneLaRechercheLitterale) {
     const bool classeUnique = graine % 3 != 0;
     const uint32_t illisibles = graine % 3 == 2 ? 4 : 9;
     const uint32_t contenus = 2 + hasard() % 6;
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     const int nombre = 6 + static_cast<int>(hasard() % 40);
     std::vector<std::string> chemins;
     std::vector<std::string> aEffacer;
@@ -92,7 +92,7 @@ TEST_P(ReferenceTest, LeMoteurDonneLaRechercheLitterale) {
     etat.MemeDate = criteres.MemeDate;
     etat.LimiterComparaison = criteres.BlocsMax > 0;
     etat.BlocsMax = criteres.BlocsMax;
-    etat.Racines = {dossier.Chemin() + "*"};
+    etat.Racines = {dossier.Racine() + "*"};
     SortieEnregistree sortie;
     // Files vanish once the scan is over and every file is paired, before
     // any content is read.

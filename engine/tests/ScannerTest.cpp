@@ -1,7 +1,8 @@
 // The walk: which files are recorded, with which paths, from which roots.
 #include "common/Messages.h"
-#include "engine/tests/DossierEssai.h"
 #include "engine/tests/SortieEnregistree.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Personne.h"
 
 #include <algorithm>
 #include <atomic>
@@ -48,12 +49,12 @@ class ExtensionTest : public ::testing::TestWithParam<CasExtension> {};
 
 TEST_P(ExtensionTest, FiltreSurLExtensionEnMinuscules) {
     const CasExtension& cas = GetParam();
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     for (const char* nom : {"photo.JPG", "photo.jpeg", "photo", "archive.tar.gz"}) {
         dossier.Ecrire(nom, "x");
     }
     EtatRecherche etat;
-    etat.Racines = {dossier.Chemin()};
+    etat.Racines = {dossier.Racine()};
     etat.Extensions = cas.Extensions;
     etat.FiltreInclusion = cas.Inclusion;
     Chemins attendus;
@@ -76,14 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
             "sans_filtre", {}, true, {"photo.JPG", "photo.jpeg", "photo", "archive.tar.gz"}}));
 
 TEST(ScannerTest, BornesDeTailleIncluses) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     dossier.Ecrire("999", std::string(999, 'a'));
     dossier.Ecrire("1000", std::string(1000, 'a'));
     dossier.Ecrire("2000", std::string(2000, 'a'));
     dossier.Ecrire("2001", std::string(2001, 'a'));
     dossier.Ecrire("vide", "");
     EtatRecherche etat;
-    etat.Racines = {dossier.Chemin()};
+    etat.Racines = {dossier.Racine()};
     EXPECT_EQ(Balayer(etat).size(), 5u);
     etat.TailleMin = 1000;
     etat.TailleMax = 2000;
@@ -92,7 +93,7 @@ TEST(ScannerTest, BornesDeTailleIncluses) {
 }
 
 TEST(ScannerTest, CachesEtCorbeillesPasses) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     dossier.Ecrire("visible", "x");
     dossier.Ecrire(".cache", "x");
     dossier.Ecrire(".dossier/dedans", "x");
@@ -100,7 +101,7 @@ TEST(ScannerTest, CachesEtCorbeillesPasses) {
     dossier.Ecrire("System Volume INFORMATION/info", "x");
     dossier.Ecrire("sous/$Recycle.Bin", "x");
     EtatRecherche etat;
-    etat.Racines = {dossier.Chemin() + "*"};
+    etat.Racines = {dossier.Racine() + "*"};
     EXPECT_EQ(Balayer(etat), (Chemins{dossier / "visible"}));
     etat.InclureCaches = true;
     EXPECT_EQ(Balayer(etat),
@@ -108,7 +109,7 @@ TEST(ScannerTest, CachesEtCorbeillesPasses) {
 }
 
 TEST(ScannerTest, RacineCacheeSauteeSansLigne) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     dossier.Ecrire(".cachee/f", "x");
     dossier.Ecrire("visible/f", "x");
     EtatRecherche etat;
@@ -123,7 +124,7 @@ TEST(ScannerTest, RacineCacheeSauteeSansLigne) {
 }
 
 TEST(ScannerTest, NiTubesNiSocketsNiLiensVersFichiers) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     const std::string fichier = dossier.Ecrire("fichier", "x");
     ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0600), 0);
     const int prise = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -136,14 +137,14 @@ TEST(ScannerTest, NiTubesNiSocketsNiLiensVersFichiers) {
     std::filesystem::create_symlink(fichier, dossier / "lien");
     std::filesystem::create_symlink(dossier / "absent", dossier / "lien_casse");
     EtatRecherche etat;
-    etat.Racines = {dossier.Chemin()};
+    etat.Racines = {dossier.Racine()};
     EXPECT_EQ(Balayer(etat), (Chemins{fichier}));
     ::close(prise);
 }
 
 // A large folder's entries are examined by two threads.
 TEST(ScannerTest, GrandDossierToutTrouveUneFois) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     Chemins attendus;
     for (int i = 0; i < 150; ++i) {
         attendus.push_back(dossier.Ecrire("grand/f" + std::to_string(i), std::to_string(i)));
@@ -160,21 +161,21 @@ TEST(ScannerTest, GrandDossierToutTrouveUneFois) {
 }
 
 TEST(ScannerTest, DossierAtteintDeuxFoisParcouruUneFois) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     dossier.Ecrire("racine/sous/f", "x");
     dossier.Ecrire("racine/g", "y");
     std::filesystem::create_directory_symlink(dossier / "racine", dossier / "racine/sous/boucle");
     std::filesystem::create_directory_symlink(dossier / "racine/sous", dossier / "autre");
     EtatRecherche etat;
     etat.Racines = {dossier.Dossier("racine") + "*", dossier.Dossier("racine/sous") + "*",
-                    dossier.Chemin() + "*"};
+                    dossier.Racine() + "*"};
     SortieEnregistree sortie;
     EXPECT_EQ(Balayer(etat, sortie), (Chemins{dossier / "racine/g", dossier / "racine/sous/f"}));
     EXPECT_EQ(etat.DossiersRecherches, etat.Racines);
 }
 
 TEST(ScannerTest, LienVersDossierParcouru) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     const std::string cible = dossier.Ecrire("ailleurs/f", "x");
     dossier.Dossier("racine");
     std::filesystem::create_directory_symlink(dossier / "ailleurs", dossier / "racine/lien");
@@ -184,11 +185,11 @@ TEST(ScannerTest, LienVersDossierParcouru) {
 }
 
 TEST(ScannerTest, DossiersExclusSousUnAncetreChoisi) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     dossier.Ecrire("garde/f", "x");
     dossier.Ecrire("protege/g", "x");
     EtatRecherche etat;
-    etat.Racines = {dossier.Chemin() + "*"};
+    etat.Racines = {dossier.Racine() + "*"};
     etat.DossiersExclus = {dossier / "protege"};
     EXPECT_EQ(Balayer(etat), (Chemins{dossier / "garde/f"}));
 }
@@ -201,7 +202,7 @@ TEST(ScannerTest, JamaisDansLesDossiersDuSysteme) {
 }
 
 TEST(ScannerTest, RacineQuiNommeUnFichier) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     const std::string fichier = dossier.Ecrire("seul.txt", "x");
     EtatRecherche etat;
     etat.Racines = {fichier};
@@ -209,7 +210,7 @@ TEST(ScannerTest, RacineQuiNommeUnFichier) {
 }
 
 TEST(ScannerTest, NomsInhabituelsTrouvesEtCompares) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     const Chemins noms = {"avec espace", "a,b;c\"'", "ligne\nsuivante", "\xff\xfe invalide",
                           "\xc3\xa9t\xc3\xa9"};
     for (const std::string& nom : noms) {
@@ -230,26 +231,26 @@ TEST(ScannerTest, DossierIlisibleNApporteRien) {
     if (PermissionsIgnorees()) {
         GTEST_SKIP() << "permissions do not stop root from reading";
     }
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     dossier.Ecrire("ferme/f", "x");
     dossier.Ecrire("ouvert/f", "x");
     ::chmod((dossier / "ferme").c_str(), 0);
     EtatRecherche etat;
-    etat.Racines = {dossier.Chemin() + "*"};
+    etat.Racines = {dossier.Racine() + "*"};
     SortieEnregistree sortie;
     EXPECT_EQ(Balayer(etat, sortie), (Chemins{dossier / "ouvert/f"}));
     EXPECT_EQ(etat.NbErreurs.load(), 0);
 }
 
 TEST(ScannerTest, AnnulationPendantUnParcoursProfond) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     std::string profond;
     for (int i = 0; i < 30; ++i) {
         profond.append("n").append(std::to_string(i)).append("/");
         dossier.Ecrire(profond + "f", std::to_string(i));
     }
     EtatRecherche etat;
-    etat.Racines = {dossier.Chemin() + "*"};
+    etat.Racines = {dossier.Racine() + "*"};
     SortieEnregistree sortie;
     std::atomic<int> entrees = 0;
     Balayer(etat, sortie, [&](Travailleur travailleur) {
@@ -280,12 +281,12 @@ class ProfondTest : public ::testing::TestWithParam<CasProfond> {};
 // and compared with its copy at the top.
 TEST_P(ProfondTest, FichierAuFondTrouveEtCompare) {
     const CasProfond& cas = GetParam();
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     const std::string fond = dossier.EcrireAuFond("", cas.NomDossier, cas.Niveaux, "meme contenu");
     const std::string haut = dossier.Ecrire("haut", "meme contenu");
     ASSERT_GT(fond.size(), static_cast<std::size_t>(PATH_MAX));
     EtatRecherche etat;
-    PreparerContenu(etat, {dossier.Chemin() + "*"});
+    PreparerContenu(etat, {dossier.Racine() + "*"});
     SortieEnregistree sortie;
     Chercher(etat, sortie);
     Chemins lignes = CheminsDesLignes(etat, sortie);
@@ -305,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, ProfondTest,
 // Folders deeper than the walk keeps open are reopened on the way back,
 // also when the way down went through a link to a folder.
 TEST(ScannerTest, BrancheProfondeDerriereUnLien) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     Chemins attendus;
     for (const char* branche : {"cible/a/", "cible/b/", "racine/s1/", "racine/s2/"}) {
         attendus.push_back(dossier.EcrireAuFond(branche, "x", 1, branche));
@@ -313,7 +314,7 @@ TEST(ScannerTest, BrancheProfondeDerriereUnLien) {
     }
     ASSERT_EQ(::symlink((dossier / "cible").c_str(), (dossier / "racine/lien").c_str()), 0);
     EtatRecherche etat;
-    etat.Racines = {dossier.Chemin() + "racine/*"};
+    etat.Racines = {dossier.Racine() + "racine/*"};
     Chemins trouves = Balayer(etat);
     Chemins auFond;
     for (const std::string& chemin : trouves) {
@@ -350,14 +351,14 @@ TEST(ScannerTest, RacineDansLesDossiersDuSysteme) {
 // each, as an unreadable file, and a list of unique files says it is
 // incomplete.
 TEST(ScannerTest, AttributsIllisiblesSignales) {
-    DossierEssai dossier;
+    DossierTemporaire dossier;
     dossier.Ecrire("sansx/f", "copie");
     dossier.Ecrire("ouvert/f", "copie");
     dossier.Ceder(Personne);
     const int issue = EnTantQuePersonne([&] {
         ::chmod((dossier / "sansx").c_str(), 0400);
         EtatRecherche etat;
-        PreparerContenu(etat, {dossier.Chemin() + "*"});
+        PreparerContenu(etat, {dossier.Racine() + "*"});
         etat.ModeDoublons = false;
         SortieEnregistree sortie;
         Chercher(etat, sortie);

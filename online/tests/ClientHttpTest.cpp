@@ -1,7 +1,8 @@
 #include "platform/ClientHttp.h"
 
 #include "online/tests/ServeurHttpEssai.h"
-#include "platform/tests/DossierTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ TEST(ClientHttp, ArretAbandonne) {
 TEST(ClientHttp, SeulsHttpEtHttps) {
     DossierTemporaire dossier;
     const std::string local = dossier.Chemin("secret");
-    std::ofstream(local) << "secret";
+    EcrireFichier(local, "secret");
     EXPECT_FALSE(ObtenirTexte("file://" + local, kDelais));
     EXPECT_FALSE(ObtenirTexte("ftp://127.0.0.1:1/x", kDelais));
 }

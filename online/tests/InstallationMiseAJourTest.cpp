@@ -1,10 +1,10 @@
 #include "online/InstallationMiseAJour.h"
 
 #include "online/tests/CleEssai.h"
-#include "platform/tests/DossierTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -14,7 +14,7 @@ namespace {
 class InstallationTest : public ::testing::Test {
   protected:
     void Ecrire(const std::string& nom, const std::string& contenu) const {
-        std::ofstream(Chemin(nom), std::ios::binary) << contenu;
+        EcrireFichier(Chemin(nom), contenu);
     }
     [[nodiscard]] std::string Chemin(const std::string& nom) const { return m_dossier.Chemin(nom); }
     [[nodiscard]] std::string Dossier() const { return m_dossier.Chemin() + "/"; }

@@ -4,10 +4,10 @@
 #include "online/tests/CleEssai.h"
 #include "online/tests/DialogueEnregistre.h"
 #include "online/tests/ServeurHttpEssai.h"
-#include "platform/tests/DossierTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -303,7 +303,7 @@ TEST_F(MiseAJourTest, CibleImpossibleTermineSansMessage) {
 
 TEST_F(MiseAJourTest, LienSousLeNomDeLaCibleRemplaceSansSuivre) {
     const std::string victime = m_dossier.Chemin("victime");
-    std::ofstream(victime) << "intact";
+    EcrireFichier(victime, "intact");
     fs::create_directories(m_dossier.Chemin("prog"));
     fs::create_symlink(victime, m_dossier.Chemin("prog/a.txt"));
     m_contexte.DossierProgramme = m_dossier.Chemin("prog") + "/";

@@ -1,9 +1,9 @@
 #include "online/ReglagesEnLigne.h"
 
 #include "common/FichierIni.h"
-#include "platform/tests/DossierTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,10 +24,11 @@ TEST(ReglagesEnLigne, DefautsSurDesHotesDuProjet) {
 
 TEST(ReglagesEnLigne, LusDansLaSectionInternet) {
     DossierTemporaire dossier;
-    std::ofstream(dossier.Chemin("Option.ini"))
-        << "[Internet]\r\nServeurMiseAJour=http://127.0.0.1:8000\r\nServeurSecours=http://b\r\n"
-           "ServeurWeb=http://c\r\nContact=moi@ici\r\nClePublique=abcd\r\nDelaiConnexion=3\r\n"
-           "DelaiRequete=0\r\nDelaiTelechargement=x\r\n";
+    EcrireFichier(
+        dossier.Chemin("Option.ini"),
+        "[Internet]\r\nServeurMiseAJour=http://127.0.0.1:8000\r\nServeurSecours=http://b\r\n"
+        "ServeurWeb=http://c\r\nContact=moi@ici\r\nClePublique=abcd\r\nDelaiConnexion=3\r\n"
+        "DelaiRequete=0\r\nDelaiTelechargement=x\r\n");
     const auto reglages = LireReglagesEnLigne(FichierIni(dossier.Chemin("Option.ini")));
     EXPECT_EQ(reglages.ServeurMiseAJour, "http://127.0.0.1:8000");
     EXPECT_EQ(reglages.ServeurSecours, "http://b");

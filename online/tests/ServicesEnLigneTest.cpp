@@ -3,13 +3,13 @@
 #include "common/Messages.h"
 #include "online/tests/CleEssai.h"
 #include "online/tests/ServeurHttpEssai.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -21,13 +21,12 @@ class ServicesEnLigneTest : public QObject {
     // main window's services over it; boxes are recorded and answered.
     struct Programme {
         Programme() {
-            Dossier = DossierQt.path().toStdString() + "/";
-            std::ofstream(Dossier + "Option.ini")
-                << "[Internet]\r\nServeurMiseAJour=" << Serveur.Adresse()
-                << "\r\nServeurSecours=" << Serveur.Adresse()
-                << "\r\nServeurWeb=" << Serveur.Adresse() << "\r\nClePublique=" << Cle.PubliqueHex()
-                << "\r\nDelaiRequete=2\r\nDelaiTelechargement=2\r\n";
-            std::ofstream(Dossier + "Pairfind") << "ancien";
+            EcrireFichier(Dossier + "Option.ini",
+                          "[Internet]\r\nServeurMiseAJour=" + Serveur.Adresse() +
+                              "\r\nServeurSecours=" + Serveur.Adresse() + "\r\nServeurWeb=" +
+                              Serveur.Adresse() + "\r\nClePublique=" + Cle.PubliqueHex() +
+                              "\r\nDelaiRequete=2\r\nDelaiTelechargement=2\r\n");
+            EcrireFichier(Dossier + "Pairfind", "ancien");
             EnvironnementEnLigne environnement;
             environnement.DossierProgramme = Dossier;
             environnement.CheminExecutable = Dossier + "Pairfind";
@@ -57,12 +56,11 @@ class ServicesEnLigneTest : public QObject {
             QVERIFY(fin.wait(10000));
         }
         [[nodiscard]] std::string Contenu(const std::string& nom) const {
-            std::ifstream fichier(Dossier + nom, std::ios::binary);
-            return {std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
+            return ContenuFichier(Dossier + nom);
         }
 
-        QTemporaryDir DossierQt;
-        std::string Dossier;
+        DossierTemporaire Temporaire;
+        const std::string Dossier = Temporaire.Racine();
         ServeurHttpEssai Serveur;
         CleEssai Cle;
         QWidget Fenetre;
@@ -199,7 +197,7 @@ class ServicesEnLigneTest : public QObject {
         Programme p;
         p.Offrir("obligatoire");
         p.Verifier();
-        std::ofstream(p.Dossier + "Pairfind.new") << "nouveau";
+        EcrireFichier(p.Dossier + "Pairfind.new", "nouveau");
         EnvironnementEnLigne environnement;
         environnement.DossierProgramme = p.Dossier;
         environnement.CheminExecutable = p.Dossier + "Pairfind";

@@ -2,8 +2,8 @@
 
 #include "online/tests/CleEssai.h"
 #include "online/tests/ServeurHttpEssai.h"
+#include "tests/support/DossierTemporaire.h"
 
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 #include <filesystem>
@@ -21,7 +21,7 @@ class TacheWebTest : public QObject {
             Contexte.Reglages.DelaisTelechargement = {2000, 2000};
             Contexte.Identite = {125, "poste", "Français"};
             Contexte.VersionTexte = "1.2.5";
-            Contexte.DossierProgramme = Dossier.path().toStdString() + "/";
+            Contexte.DossierProgramme = Dossier.Racine();
             Contexte.Cycle = &Cycle;
             Fenetre.Informer = [this](const std::string& texte) {
                 SurLeFilGui = SurLeFilGui && QThread::currentThread() == qApp->thread();
@@ -49,7 +49,7 @@ class TacheWebTest : public QObject {
             });
         }
 
-        QTemporaryDir Dossier;
+        DossierTemporaire Dossier;
         ServeurHttpEssai Serveur;
         CleEssai Cle;
         CycleMiseAJour Cycle;

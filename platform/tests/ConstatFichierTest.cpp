@@ -1,8 +1,10 @@
 #include "platform/ConstatFichier.h"
 
 #include "platform/DateDos.h"
-#include "platform/tests/FichiersEssai.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,8 +1,10 @@
 #include "platform/Corbeille.h"
 
-#include "platform/tests/FichiersEssai.h"
-#include "platform/tests/VariableTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
+#include "tests/support/VariableTemporaire.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 #include "platform/DateDos.h"
 
-#include "platform/tests/DossierTemporaire.h"
-#include "platform/tests/VariableTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/VariableTemporaire.h"
 
 #include <ctime>
 #include <fstream>

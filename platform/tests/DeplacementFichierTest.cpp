@@ -1,8 +1,11 @@
 #include "platform/DeplacementFichier.h"
 
-#include "platform/tests/EcritureRefusee.h"
-#include "platform/tests/FichiersEssai.h"
+#include "tests/support/DossierAutreSysteme.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/EcritureRefusee.h"
+#include "tests/support/Fichiers.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 

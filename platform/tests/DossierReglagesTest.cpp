@@ -1,8 +1,9 @@
 #include "platform/DossierReglages.h"
 
-#include "platform/tests/DossierTemporaire.h"
-#include "platform/tests/VariableTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/VariableTemporaire.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,9 +1,11 @@
 #include "platform/EntreeBureau.h"
 
-#include "platform/tests/DossierTemporaire.h"
-#include "platform/tests/VariableTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
+#include "tests/support/VariableTemporaire.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>

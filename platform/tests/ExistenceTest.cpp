@@ -1,8 +1,10 @@
 #include "platform/Existence.h"
 
 #include "platform/DossierProgramme.h"
-#include "platform/tests/DossierTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 #include "platform/Langue.h"
 
-#include "platform/tests/VariableTemporaire.h"
+#include "tests/support/VariableTemporaire.h"
 
 #include <gtest/gtest.h>
 

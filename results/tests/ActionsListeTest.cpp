@@ -1,11 +1,13 @@
 #include "results/ActionsListe.h"
 
 #include "platform/DateDos.h"
-#include "platform/tests/EcritureRefusee.h"
-#include "platform/tests/FichiersEssai.h"
-#include "platform/tests/VariableTemporaire.h"
 #include "results/tests/FixtureListe.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/EcritureRefusee.h"
+#include "tests/support/Fichiers.h"
+#include "tests/support/VariableTemporaire.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {

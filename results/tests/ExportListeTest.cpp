@@ -2,8 +2,9 @@
 
 #include "common/FichierIni.h"
 #include "results/tests/FixtureListe.h"
+#include "tests/support/Fichiers.h"
 
-#include <fstream>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
@@ -14,8 +15,7 @@ namespace {
 const std::string D = "15/12/2026 10:00:00";
 
 std::string Lire(const std::filesystem::path& fichier) {
-    std::ifstream entree(fichier, std::ios::binary);
-    return {std::istreambuf_iterator<char>(entree), std::istreambuf_iterator<char>()};
+    return ContenuFichier(fichier.string());
 }
 
 // Lines joined with CR LF after each, the last one included.
@@ -168,7 +168,7 @@ TEST_F(ExportListeTest, IniDoublons) {
 
 TEST_F(ExportListeTest, IniUniquesEtSecondExportSeul) {
     const auto fichier = m_dossier / "liste.ini";
-    std::ofstream(fichier) << "[Autre]\r\ncle=valeur\r\n[1]\r\n9=/x\r\n";
+    EcrireFichier(fichier.string(), "[Autre]\r\ncle=valeur\r\n[1]\r\n9=/x\r\n");
     Uniques({{"/d/b", 20}, {"/d/a", 1500}});
     ASSERT_TRUE(ExporterListeIni(Liste, fichier.string(), m_suivi).Reussi);
     EXPECT_EQ(Lire(fichier),
@@ -189,7 +189,7 @@ TEST_F(ExportListeTest, IniNomsInhabituelsRelusTelsQuels) {
 
 TEST_F(ExportListeTest, RemplaceUnFichierExistant) {
     Groupe({{"/d/a", 1}, {"/d/b", 1}});
-    std::ofstream(m_dossier / "liste") << std::string(100000, 'x');
+    EcrireFichier((m_dossier / "liste").string(), std::string(100000, 'x'));
     EXPECT_EQ(Exporter(1).find('x'), std::string::npos);
 }
 

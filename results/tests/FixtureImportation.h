@@ -2,9 +2,8 @@
 
 #include "results/ImportationSansFenetre.h"
 #include "results/tests/FixtureListe.h"
+#include "tests/support/Fichiers.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,10 +17,7 @@ class FixtureImportation : public FixtureListe {
 
     // A file under the temporary folder (folders made as needed); its path.
     std::string Creer(const std::string& nom, const std::string& contenu = "x") {
-        const std::filesystem::path chemin = std::filesystem::path(D) / nom;
-        std::filesystem::create_directories(chemin.parent_path());
-        std::ofstream(chemin, std::ios::binary) << contenu;
-        return chemin.string();
+        return Dossier.Ecrire(nom, contenu);
     }
 
     // The list text (lines joined with CR LF) written to a file and imported.
@@ -34,7 +30,7 @@ class FixtureImportation : public FixtureListe {
 
     FinDImportation ImporterTexte(const std::string& texte, FormatImport format) {
         const std::string liste = D + "/.liste";
-        std::ofstream(liste, std::ios::binary | std::ios::trunc) << texte;
+        EcrireFichier(liste, texte);
         return Import.Executer(liste, format);
     }
 

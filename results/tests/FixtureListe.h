@@ -2,8 +2,8 @@
 
 #include "common/ParametresRegionaux.h"
 #include "engine/EtatRecherche.h"
-#include "platform/tests/DossierTemporaire.h"
 #include "results/ListeResultats.h"
+#include "tests/support/DossierTemporaire.h"
 
 #include <cstdint>
 #include <filesystem>

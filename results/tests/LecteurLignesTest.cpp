@@ -1,6 +1,7 @@
 #include "results/LecteurLignes.h"
 
-#include "platform/tests/DossierTemporaire.h"
+#include "tests/support/DossierTemporaire.h"
+#include "tests/support/Fichiers.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -24,7 +25,7 @@ std::vector<Lue> ToutLire(const std::string& chemin) {
 }
 
 void Ecrire(const std::string& chemin, const std::string& octets) {
-    std::ofstream(chemin, std::ios::binary) << octets;
+    EcrireFichier(chemin, octets);
 }
 
 struct CasLignes {

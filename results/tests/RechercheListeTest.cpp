@@ -2,9 +2,10 @@
 #include "results/ExportListe.h"
 #include "results/SortieSansFenetre.h"
 #include "results/tests/FixtureListe.h"
+#include "tests/support/Fichiers.h"
 
 #include <fcntl.h>
-#include <fstream>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -18,7 +19,7 @@ class RechercheListeTest : public ::testing::Test, public FixtureListe {
     void Ecrire(const std::string& relatif, size_t taille, char motif, int annee) {
         const auto chemin = m_dossier / relatif;
         std::filesystem::create_directories(chemin.parent_path());
-        std::ofstream(chemin, std::ios::binary) << std::string(taille, motif);
+        EcrireFichier(chemin.string(), std::string(taille, motif));
         std::tm moment{};
         moment.tm_year = annee - 1900;
         moment.tm_mon = 5;
@@ -94,8 +95,7 @@ TEST_F(RechercheListeTest, DoublonsGroupesEtLignesDansLOrdreAffiche) {
     const auto fichier = m_dossier / "liste.csv";
     SuiviProgression suivi;
     ASSERT_TRUE(ExporterListe(Liste, 1, fichier.string(), "D", suivi).Reussi);
-    std::ifstream entree(fichier, std::ios::binary);
-    const std::string csv{std::istreambuf_iterator<char>(entree), {}};
+    const std::string csv = ContenuFichier(fichier.string());
     size_t lignesMoyen = 0;
     for (size_t position = csv.find(",moyen,2000,"); position != std::string::npos;
          position = csv.find(",moyen,2000,", position + 1))

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "tests/support/Personne.h"
+
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 // For the life of the object, nothing can be created, renamed or removed in
 // the folder. Its write permission is taken away; since root ignores
@@ -22,7 +25,7 @@ class EcritureRefusee {
             return;
         m_immuable = DefinirImmuable(true);
         if (!m_immuable)
-            m_personne = ::seteuid(kPersonne) == 0;
+            m_personne = ::seteuid(Personne) == 0;
     }
     ~EcritureRefusee() {
         if (m_personne)
@@ -49,7 +52,6 @@ class EcritureRefusee {
         return fait;
     }
 
-    static constexpr uid_t kPersonne = 65534;
     std::string m_dossier;
     mode_t m_mode = 0700;
     bool m_immuable = false;

@@ -1,25 +1,23 @@
-#include "engine/tests/DossierEssai.h"
+#include "tests/support/DossierTemporaire.h"
 
-#include <cstdlib>
+#include "tests/support/Fichiers.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
-DossierEssai::DossierEssai() {
-    std::string modele = (fs::temp_directory_path() / "pairfind-engine-XXXXXX").string();
-    if (::mkdtemp(modele.data()) == nullptr) {
+DossierTemporaire::DossierTemporaire() {
+    std::string modele = (fs::temp_directory_path() / "pairfind-test-XXXXXX").string();
+    if (::mkdtemp(modele.data()) == nullptr)
         throw std::runtime_error("mkdtemp");
-    }
-    m_chemin = modele + "/";
+    m_racine = modele + "/";
 }
 
 namespace {
@@ -32,16 +30,14 @@ void ViderDossier(int dossier) {
     if (DIR* repertoire = ::fdopendir(::fcntl(dossier, F_DUPFD_CLOEXEC, 0))) {
         while (const dirent* element = ::readdir(repertoire)) {
             const std::string nom = element->d_name;
-            if (nom != "." && nom != "..") {
+            if (nom != "." && nom != "..")
                 noms.push_back(nom);
-            }
         }
         ::closedir(repertoire);
     }
     for (const std::string& nom : noms) {
-        if (::unlinkat(dossier, nom.c_str(), 0) == 0) {
+        if (::unlinkat(dossier, nom.c_str(), 0) == 0)
             continue;
-        }
         ::fchmodat(dossier, nom.c_str(), 0700, 0);
         const int sous = ::openat(dossier, nom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
         if (sous >= 0) {
@@ -54,52 +50,47 @@ void ViderDossier(int dossier) {
 
 } // namespace
 
-DossierEssai::~DossierEssai() {
-    ::chmod(m_chemin.c_str(), 0700);
-    const int dossier = ::open(m_chemin.c_str(), O_RDONLY | O_DIRECTORY);
+DossierTemporaire::~DossierTemporaire() {
+    ::chmod(m_racine.c_str(), 0700);
+    const int dossier = ::open(m_racine.c_str(), O_RDONLY | O_DIRECTORY);
     if (dossier >= 0) {
         ViderDossier(dossier);
         ::close(dossier);
     }
-    ::rmdir(m_chemin.c_str());
+    ::rmdir(m_racine.c_str());
 }
 
-std::string DossierEssai::Dossier(std::string_view relatif) const {
+std::string DossierTemporaire::Chemin(std::string_view relatif) const {
+    return relatif.empty() ? m_racine.substr(0, m_racine.size() - 1) : *this / relatif;
+}
+
+std::string DossierTemporaire::Dossier(std::string_view relatif) const {
     const std::string chemin = *this / relatif;
     fs::create_directories(chemin);
     return chemin.ends_with('/') ? chemin : chemin + "/";
 }
 
-std::string DossierEssai::Ecrire(std::string_view relatif, std::string_view octets,
-                                 std::time_t modification) const {
+std::string DossierTemporaire::Ecrire(std::string_view relatif, std::string_view octets,
+                                      std::time_t modification) const {
     const std::string chemin = *this / relatif;
     fs::create_directories(fs::path(chemin).parent_path());
-    {
-        std::ofstream sortie(chemin, std::ios::binary | std::ios::trunc);
-        sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-    }
-    if (modification != 0) {
-        const timespec temps[2] = {{modification, 0}, {modification, 0}};
-        ::utimensat(AT_FDCWD, chemin.c_str(), temps, 0);
-    }
+    EcrireFichier(chemin, octets, modification);
     return chemin;
 }
 
-std::string DossierEssai::EcrireMotif(std::string_view relatif, uint64_t taille, uint32_t graine,
-                                      int64_t difference) const {
+std::string DossierTemporaire::EcrireMotif(std::string_view relatif, uint64_t taille,
+                                           uint32_t graine, int64_t difference) const {
     std::string octets(taille, '\0');
     std::mt19937 generateur(graine);
-    for (auto& octet : octets) {
+    for (auto& octet : octets)
         octet = static_cast<char>(generateur());
-    }
-    if (difference >= 0 && static_cast<uint64_t>(difference) < taille) {
+    if (difference >= 0 && static_cast<uint64_t>(difference) < taille)
         octets[static_cast<std::size_t>(difference)] ^= 0x5A;
-    }
     return Ecrire(relatif, octets);
 }
 
-std::string DossierEssai::EcrireAuFond(std::string_view relatif, std::string_view nom, int niveaux,
-                                       std::string_view octets) const {
+std::string DossierTemporaire::EcrireAuFond(std::string_view relatif, std::string_view nom,
+                                            int niveaux, std::string_view octets) const {
     std::string chemin = Dossier(relatif);
     int dossier = ::open(chemin.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const std::string nomC(nom);
@@ -112,40 +103,16 @@ std::string DossierEssai::EcrireAuFond(std::string_view relatif, std::string_vie
     }
     const int fichier = ::openat(dossier, "f", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (dossier < 0 || fichier < 0 ||
-        ::write(fichier, octets.data(), octets.size()) != static_cast<ssize_t>(octets.size())) {
+        ::write(fichier, octets.data(), octets.size()) != static_cast<ssize_t>(octets.size()))
         throw std::runtime_error("EcrireAuFond");
-    }
     ::close(fichier);
     ::close(dossier);
     return chemin + "f";
 }
 
-void DossierEssai::Ceder(uid_t utilisateur) const {
-    ::chmod(m_chemin.c_str(), 0755);
-    for (const auto& element : fs::recursive_directory_iterator(m_chemin)) {
+void DossierTemporaire::Ceder(uid_t utilisateur) const {
+    ::chmod(m_racine.c_str(), 0755);
+    for (const auto& element : fs::recursive_directory_iterator(m_racine))
         ::lchown(element.path().c_str(), utilisateur, utilisateur);
-    }
-    ::lchown(m_chemin.c_str(), utilisateur, utilisateur);
-}
-
-int EnTantQuePersonne(const std::function<int()>& travail) {
-    if (!PermissionsIgnorees()) {
-        return travail();
-    }
-    const pid_t fils = ::fork();
-    if (fils == 0) {
-        if (::setgid(Personne) != 0 || ::setuid(Personne) != 0) {
-            ::_exit(125);
-        }
-        ::_exit(travail());
-    }
-    int statut = 0;
-    if (fils < 0 || ::waitpid(fils, &statut, 0) != fils || !WIFEXITED(statut)) {
-        return 126;
-    }
-    return WEXITSTATUS(statut);
-}
-
-bool PermissionsIgnorees() {
-    return ::geteuid() == 0;
+    ::lchown(m_racine.c_str(), utilisateur, utilisateur);
 }

@@ -2,24 +2,26 @@
 
 #include <cstdint>
 #include <ctime>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
 
-// A temporary folder for one test, removed with everything in it (even
-// folders made unreadable) when the object goes.
-class DossierEssai {
+// A fresh folder under the system's temporary folder for one test, removed
+// with everything in it (even folders made unreadable, and trees deeper than
+// a path can name) when the object goes.
+class DossierTemporaire {
   public:
-    DossierEssai();
-    ~DossierEssai();
-    DossierEssai(const DossierEssai&) = delete;
-    DossierEssai& operator=(const DossierEssai&) = delete;
+    DossierTemporaire();
+    ~DossierTemporaire();
+    DossierTemporaire(const DossierTemporaire&) = delete;
+    DossierTemporaire& operator=(const DossierTemporaire&) = delete;
 
-    // The folder's path, ending with "/".
-    [[nodiscard]] const std::string& Chemin() const { return m_chemin; }
+    // The folder's path without a final "/", or the path of `relatif` in it.
+    [[nodiscard]] std::string Chemin(std::string_view relatif = "") const;
+    // The folder's path ending with "/", as a search root is written.
+    [[nodiscard]] const std::string& Racine() const { return m_racine; }
     [[nodiscard]] std::string operator/(std::string_view relatif) const {
-        return m_chemin + std::string(relatif);
+        return m_racine + std::string(relatif);
     }
 
     // Writes a file (folders made as needed) with these bytes and, when
@@ -35,23 +37,12 @@ class DossierEssai {
     // may be longer than one system call accepts. Returns its path.
     std::string EcrireAuFond(std::string_view relatif, std::string_view nom, int niveaux,
                              std::string_view octets) const;
+    // Makes a folder; returns its path ending with "/".
+    std::string Dossier(std::string_view relatif) const;
     // Gives the folder and everything in it to `utilisateur`, and lets
     // everyone into the folder itself.
     void Ceder(uid_t utilisateur) const;
-    // Makes a folder; returns its path ending with "/".
-    std::string Dossier(std::string_view relatif) const;
 
   private:
-    std::string m_chemin;
+    std::string m_racine;
 };
-
-// Running as root, permissions do not keep a file from being read.
-[[nodiscard]] bool PermissionsIgnorees();
-
-// The user "nobody".
-constexpr uid_t Personne = 65534;
-
-// Runs `travail` where permissions apply: in a child process as Personne
-// when running as root (a fixture given to Personne with Ceder), else here.
-// Returns what `travail` returns, or 125 and above when it could not run.
-[[nodiscard]] int EnTantQuePersonne(const std::function<int()>& travail);
