@@ -1,6 +1,7 @@
 #include "app/ExecutionSansFenetre.h"
 
 #include "app/DossiersProteges.h"
+#include "app/FichiersRemplaces.h"
 #include "app/LigneDeCommande.h"
 #include "app/Reglages.h"
 #include "app/SelectionAuLancement.h"
@@ -143,7 +144,9 @@ void ExecuterSansFenetre(const std::vector<std::string>& arguments,
         return;
     }
     RemplirDossiersProteges();
-    const PreparationRecherche preparation = DefinirCriteres(choix, DossiersProteges);
+    PreparationRecherche preparation = DefinirCriteres(choix, DossiersProteges);
+    preparation.Criteres.FichiersExclus =
+        FichiersRemplaces(ligne.FichierEnregistrement, true, ligne.JournalDemande);
 
     SessionRecherche session;
     session.Preparer();
@@ -158,7 +161,8 @@ void ExecuterSansFenetre(const std::vector<std::string>& arguments,
     boucle.exec();
 
     if (ligne.JournalDemande)
-        SignalerEchecEcriture(session.EnregistrerJournal(ligne.FichierEnregistrement + ".log.txt"));
+        SignalerEchecEcriture(
+            session.EnregistrerJournal(FichierJournal(ligne.FichierEnregistrement)));
     SuiviProgression sansSuivi;
     SignalerEchecEcriture(session.EnregistrerListe(ligne.FichierEnregistrement, sansSuivi));
     EnregistrerReglages(dossierProgramme, choix, preparation);

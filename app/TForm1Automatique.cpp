@@ -1,5 +1,6 @@
 // The automatic run, the report file, the list export and the About box.
 #include "app/Controles.h"
+#include "app/FichiersRemplaces.h"
 #include "app/Messagerie.h"
 #include "app/SessionRecherche.h"
 #include "app/SuiviChargement.h"
@@ -66,12 +67,10 @@ void TForm1::Exporterlaliste1Click() {
                  dialogue.selectedFiles().front().toStdString());
 }
 
-// The summary block, then the whole report, to the result file's name
-// followed by ".log.txt" ("report.log.txt" in the working folder without one).
+// The summary block, then the whole report, to FichierJournal.
 void TForm1::EnregistrerJournal() {
-    if (FichierEnregistrement.empty())
-        FichierEnregistrement = "report";
-    SignalerEchecEcriture(this, m_session->EnregistrerJournal(FichierEnregistrement + ".log.txt"));
+    SignalerEchecEcriture(this,
+                          m_session->EnregistrerJournal(FichierJournal(FichierEnregistrement)));
 }
 
 void TForm1::Apropos1Click() {

@@ -1,5 +1,6 @@
 // The set-up of a search from the wizard and its end on the window.
 #include "app/DossiersProteges.h"
+#include "app/FichiersRemplaces.h"
 #include "app/Messagerie.h"
 #include "app/Reglages.h"
 #include "app/SelectionDossiers.h"
@@ -35,6 +36,8 @@ void TForm1::PreparerRecherche(int mode, const ListeAImporter* liste) {
         m_accueil->LireChoix(choix);
         m_dossiers->LireChoix(choix);
         preparation = DefinirCriteres(choix, DossiersProteges);
+        preparation.Criteres.FichiersExclus =
+            FichiersRemplaces(FichierEnregistrement, EnregistrementDemande, JournalDemande);
         m_dossiers->AppliquerPreparation(preparation);
         for (const std::string& ligne : preparation.LignesRapport)
             m_session->AjouterAuRapport(ligne);

@@ -28,6 +28,10 @@ struct CriteresRecherche {
     // Folders left out wherever the walk meets them, also below a selected
     // ancestor: the protected folders when file protection is on.
     std::vector<std::string> DossiersExclus;
+    // Files left out wherever the walk meets them, whatever the path or link
+    // it meets them through: the list and the report that an automatic run
+    // writes over once the search is over.
+    std::vector<std::string> FichiersExclus;
 
     bool operator==(const CriteresRecherche&) const = default;
 };

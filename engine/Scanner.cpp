@@ -34,14 +34,15 @@ constexpr std::size_t CapaciteGroupes = 26'843'545;
 // Folders the walk never enters, whatever the roots.
 constexpr const char* DossiersSysteme[] = {"/proc", "/sys", "/dev"};
 
-struct IdDossier {
+// A file or a folder, whatever the path it is reached through.
+struct Identite {
     dev_t Peripherique;
     ino_t Inode;
-    bool operator==(const IdDossier&) const = default;
+    bool operator==(const Identite&) const = default;
 };
 
-struct HacherIdDossier {
-    std::size_t operator()(const IdDossier& id) const {
+struct HacherIdentite {
+    std::size_t operator()(const Identite& id) const {
         return std::hash<uint64_t>{}(static_cast<uint64_t>(id.Inode) * 0x9E3779B97F4A7C15ull ^
                                      static_cast<uint64_t>(id.Peripherique));
     }
@@ -66,7 +67,7 @@ struct Entree {
     Nature Genre;
     uint64_t Taille;
     std::time_t Modification;
-    IdDossier Id;
+    Identite Id;
 };
 
 // Entries of one folder, read at once so that a folder's enumeration is
@@ -91,7 +92,7 @@ struct Niveau {
     ListeEntrees Liste;
     std::size_t Suivante = 0;
     Descripteur Dossier;
-    IdDossier Id{};
+    Identite Id{};
     // Length of the walk's path at this folder (it ends with "/").
     std::size_t LongueurChemin = 0;
 };
@@ -156,7 +157,7 @@ bool EstRecyclageOuVolume(std::string_view nom) {
     return minuscule == Recyclage || minuscule == Volume;
 }
 
-IdDossier IdDe(int descripteur) {
+Identite IdDe(int descripteur) {
     struct stat attributs {};
     if (::fstat(descripteur, &attributs) != 0) {
         return {};
@@ -186,6 +187,12 @@ class ParcoursDossiers {
         for (const std::string& dossier : m_etat.DossiersExclus) {
             Exclure(dossier, m_exclus);
         }
+        for (const std::string& fichier : m_etat.FichiersExclus) {
+            struct stat attributs {};
+            if (::stat(fichier.c_str(), &attributs) == 0 && S_ISREG(attributs.st_mode)) {
+                m_fichiersExclus.insert({attributs.st_dev, attributs.st_ino});
+            }
+        }
     }
 
     void ParcourirRacine(const std::string& entree) {
@@ -204,7 +211,8 @@ class ParcoursDossiers {
                 if (AEntrer({attributs.st_dev, attributs.st_ino})) {
                     ParcourirDepuis(chemin);
                 }
-            } else if (S_ISREG(attributs.st_mode) && chemin.back() != '/') {
+            } else if (S_ISREG(attributs.st_mode) && chemin.back() != '/' &&
+                       !FichierExclu({attributs.st_dev, attributs.st_ino})) {
                 const std::string_view nom = NomDuChemin(chemin);
                 Retenir(chemin, {}, nom, static_cast<uint64_t>(attributs.st_size),
                         attributs.st_mtime);
@@ -214,7 +222,7 @@ class ParcoursDossiers {
     }
 
   private:
-    using Ensemble = std::unordered_set<IdDossier, HacherIdDossier>;
+    using Ensemble = std::unordered_set<Identite, HacherIdentite>;
 
     static void Exclure(const std::string& dossier, Ensemble& ensemble) {
         struct stat attributs {};
@@ -230,7 +238,7 @@ class ParcoursDossiers {
         Descripteur courant(OuvrirChemin(AT_FDCWD, chemin.empty() ? std::string(".") : chemin,
                                          O_PATH | O_DIRECTORY | O_CLOEXEC));
         while (courant.Ouvert()) {
-            const IdDossier id = IdDe(courant.Valeur());
+            const Identite id = IdDe(courant.Valeur());
             if (m_systeme.contains(id)) {
                 return true;
             }
@@ -257,9 +265,17 @@ class ParcoursDossiers {
         return NomDuChemin(sansBarre).starts_with('.');
     }
 
+    // FichiersExclus by identity, so that another path, a link or another
+    // name of the same file is left out too. A file that does not exist
+    // when the walk starts has nothing to leave out: the program writes its
+    // list and report only once the search is over.
+    [[nodiscard]] bool FichierExclu(const Identite& id) const {
+        return !m_fichiersExclus.empty() && m_fichiersExclus.contains(id);
+    }
+
     // A folder is walked once per search, wherever it is reached from, and
     // never when it is excluded.
-    bool AEntrer(const IdDossier& id) {
+    bool AEntrer(const Identite& id) {
         return !m_exclus.contains(id) && m_parcourus.insert(id).second;
     }
 
@@ -299,7 +315,7 @@ class ParcoursDossiers {
                 m_chemin.append(nom);
                 Signaler(m_chemin);
                 m_chemin.resize(niveau.LongueurChemin);
-            } else {
+            } else if (!FichierExclu(entree.Id)) {
                 Retenir(m_chemin, nom, nom, entree.Taille, entree.Modification);
             }
             if (FinEntree()) {
@@ -474,9 +490,9 @@ class ParcoursDossiers {
                 return;
             }
         }
+        entree.Id = {attributs.st_dev, attributs.st_ino};
         if (S_ISDIR(attributs.st_mode)) {
             entree.Genre = Nature::Dossier;
-            entree.Id = {attributs.st_dev, attributs.st_ino};
         } else if (S_ISREG(attributs.st_mode)) {
             entree.Genre = Nature::Fichier;
             entree.Taille = static_cast<uint64_t>(attributs.st_size);
@@ -518,6 +534,7 @@ class ParcoursDossiers {
     Ensemble m_systeme;
     Ensemble m_exclus;
     Ensemble m_parcourus;
+    Ensemble m_fichiersExclus;
     // The current branch of the walk: m_niveaux[0 .. m_profondeur - 1].
     std::vector<std::unique_ptr<Niveau>> m_niveaux;
     std::size_t m_profondeur = 0;

@@ -1,3 +1,4 @@
+#include "common/FormaterNombre.h"
 #include "common/Messages.h"
 #include "tests/support/DossierTemporaire.h"
 #include "tests/support/Fichiers.h"
@@ -130,6 +131,7 @@ class ExecutionAutomatiqueTest : public QObject {
     void ecritLaListe();
     void critereDesReglages();
     void journal();
+    void sortieDansLeDossierCherche();
     void rienATrouverNEcritRien();
     void aucunDossierAfficheLeMessage9();
     void argumentInvalideNeChercheRien_data();
@@ -195,6 +197,33 @@ void ExecutionAutomatiqueTest::journal() {
     QVERIFY(journal.endsWith(QStringLiteral(")\r\n")));
     QVERIFY(!journal.contains(QRegularExpression(QStringLiteral("[^\\r]\\n"))));
     QVERIFY(!installation.Lire(QStringLiteral("liste.csv")).isEmpty());
+}
+
+// The list and its report are written over once the search ends: they are
+// left out of it, so the list never calls them copies of files they no
+// longer match (deleting "the copy" would lose the only one).
+void ExecutionAutomatiqueTest::sortieDansLeDossierCherche() {
+    Installation installation;
+    installation.Ecrire(QStringLiteral("donnees/garde.csv"), "ancienne liste");
+    installation.Ecrire(QStringLiteral("donnees/copie.csv"), "ancienne liste");
+    installation.Ecrire(QStringLiteral("donnees/garde.csv.log.txt"), "ancien rapport");
+    installation.Ecrire(QStringLiteral("donnees/copie.txt"), "ancien rapport");
+    QVERIFY(installation.Lancer(
+        {QStringLiteral("hidden"), installation.Chemin(QStringLiteral("donnees")),
+         installation.Chemin(QStringLiteral("donnees/garde.csv")), QStringLiteral("log")}));
+    QCOMPARE(installation.Code(), 0);
+    QCOMPARE(installation.Erreurs(), QString());
+    const QByteArray liste = installation.Lire(QStringLiteral("donnees/garde.csv"));
+    QVERIFY2(liste.contains(",1,a.txt,7,"), liste.constData());
+    QVERIFY(liste.contains(",1,b.txt,7,"));
+    QVERIFY(!liste.contains("copie"));
+    QVERIFY(!liste.contains("garde"));
+    const QString journal =
+        QString::fromUtf8(installation.Lire(QStringLiteral("donnees/garde.csv.log.txt")));
+    QVERIFY2(journal.contains(QStringLiteral(" ¤ Inclus dans la recherche : ") +
+                              QString::fromStdString(FormaterNombre(5, "### ### ##0")) +
+                              QStringLiteral(" (")),
+             qPrintable(journal));
 }
 
 void ExecutionAutomatiqueTest::rienATrouverNEcritRien() {

@@ -79,6 +79,7 @@ class RechercheFenetreTest : public QObject {
     void rechercheAutomatiqueEcritLaListe();
     void rechercheAutomatiqueSansResultatNEcritRien();
     void journalDeLaRecherche();
+    void rechercheAutomatiqueLaisseDeCoteSesSorties();
     void exportEnEchecLeDit();
     void colonneDesDatesSelonLesFormats_data();
     void colonneDesDatesSelonLesFormats();
@@ -362,6 +363,31 @@ void RechercheFenetreTest::journalDeLaRecherche() {
                  QString::fromStdString(FormaterTaille(25)) + QStringLiteral(")"));
     QVERIFY(lignes.value(lignes.size() - 6).endsWith(Texte(15)));
     QVERIFY(QFileInfo::exists(QString::fromStdString(sortie)));
+}
+
+// The result file and its report, inside the searched folder, are about
+// to be written over: the search leaves them out.
+void RechercheFenetreTest::rechercheAutomatiqueLaisseDeCoteSesSorties() {
+    ProgrammeTemporaire programme;
+    const std::string donnees = CreerDonnees(programme, {{"a.txt", "bonjour"},
+                                                         {"sous/b.txt", "bonjour"},
+                                                         {"r.ini", "ancienne liste"},
+                                                         {"copie.ini", "ancienne liste"},
+                                                         {"r.ini.log.txt", "ancien rapport"},
+                                                         {"copie.txt", "ancien rapport"}});
+    const std::string sortie = donnees + "/r.ini";
+    auto fenetre = programme.Ouvrir({donnees, sortie, "log"});
+    QSignalSpy fermee(fenetre.get(), &TForm1::Fermee);
+    QVERIFY(fermee.wait(20000));
+    QCOMPARE(fenetre->Session().Etat().FichiersExclus,
+             (std::vector<std::string>{sortie, sortie + ".log.txt"}));
+    QFile liste(QString::fromStdString(sortie));
+    QVERIFY(liste.open(QIODevice::ReadOnly));
+    const QByteArray contenu = liste.readAll();
+    QVERIFY2(contenu.startsWith("[1]\r\n"), contenu.constData());
+    QCOMPARE(contenu.count('='), 2);
+    QVERIFY(contenu.contains(QByteArray::fromStdString(donnees + "/a.txt\r\n")));
+    QVERIFY(contenu.contains(QByteArray::fromStdString(donnees + "/sous/b.txt\r\n")));
 }
 
 void RechercheFenetreTest::exportEnEchecLeDit() {

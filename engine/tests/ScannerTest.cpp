@@ -194,6 +194,25 @@ TEST(ScannerTest, DossiersExclusSousUnAncetreChoisi) {
     EXPECT_EQ(Balayer(etat), (Chemins{dossier / "garde/f"}));
 }
 
+// The files an automatic run writes over are left out however the walk
+// meets them: by their own name, as a root, or by another name (a hard
+// link shares their content); the path that names them may go through a
+// link. One that does not exist yet takes nothing out.
+TEST(ScannerTest, FichiersExclusQuelQueSoitLeCheminQuiLesAtteint) {
+    DossierTemporaire dossier;
+    dossier.Ecrire("racine/garde.csv", "liste");
+    const std::string liste = dossier.Ecrire("racine/liste.csv", "liste");
+    dossier.Ecrire("racine/liste.csv.log.txt", "rapport");
+    std::filesystem::create_hard_link(liste, dossier.Dossier("racine/sous") + "autre nom");
+    std::filesystem::create_directory_symlink(dossier / "racine", dossier / "lien");
+    EtatRecherche etat;
+    etat.Racines = {dossier.Dossier("racine") + "*", liste};
+    etat.FichiersExclus = {dossier / "lien/liste.csv", dossier / "racine/liste.csv.log.txt",
+                           dossier / "racine/absent.csv"};
+    EXPECT_EQ(Balayer(etat), (Chemins{dossier / "racine/garde.csv"}));
+    EXPECT_EQ(etat.DossiersRecherches, etat.Racines);
+}
+
 TEST(ScannerTest, JamaisDansLesDossiersDuSysteme) {
     EtatRecherche etat;
     etat.Racines = {"/proc/*", "/sys/", "/dev/*"};
