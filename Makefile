@@ -11,6 +11,8 @@ ASAN_DIR ?= build-asan
 TSAN_DIR ?= build-tsan
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# Harness names (fuzz/CMakeLists.txt) to run; empty for all of them.
+FUZZ_HARNAIS ?=
 CHECKED_JOBS ?= 2
 
 .PHONY: setup configure build run test package clean test-asan test-tsan fuzz
@@ -57,7 +59,7 @@ fuzz:
 	scripts/setup.sh fuzz
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DBUILD_TESTING=OFF -DPAIRFIND_FUZZ=ON "-DPAIRFIND_SANITIZE=address;undefined"
-	scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(CHECKED_JOBS)
+	scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(CHECKED_JOBS) $(FUZZ_HARNAIS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)

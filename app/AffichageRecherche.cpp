@@ -16,10 +16,10 @@ LigneResume Ligne(int64_t nombre, uint64_t taille) {
 std::string CheminAffiche(const EtatRecherche& etat) {
     const int32_t compare = etat.FichierCompare.load();
     if (compare >= 0 && compare < etat.NbFichiers.load())
-        return std::string(etat.Fichiers[compare].Chemin);
+        return etat.CheminDe(compare).Complet();
     const int32_t paire = etat.IndexVerification.load();
     if (paire >= 0 && static_cast<std::size_t>(paire) < etat.Doublons.Taille())
-        return std::string(etat.Fichiers[etat.Doublons[paire].Premier].Chemin);
+        return etat.CheminDe(etat.Doublons[paire].Premier).Complet();
     return {};
 }
 

@@ -12,8 +12,7 @@ GroupesChemins CollecteurGroupes::Groupes(const EtatRecherche& etat) const {
             continue;
         if (static_cast<size_t>(groupe) >= groupes.size())
             groupes.resize(static_cast<size_t>(groupe) + 1);
-        groupes[static_cast<size_t>(groupe)].emplace_back(
-            etat.Fichiers[static_cast<size_t>(fichier)].Chemin);
+        groupes[static_cast<size_t>(groupe)].push_back(etat.CheminDe(fichier).Complet());
     }
     std::erase_if(groupes, [](const std::vector<std::string>& g) { return g.empty(); });
     return groupes;

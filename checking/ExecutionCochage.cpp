@@ -9,19 +9,6 @@
 
 namespace {
 
-// The name and the folder of a path as the list shows them: the folder
-// without its last "/", except the root.
-struct NomEtDossier {
-    explicit NomEtDossier(std::string_view chemin) {
-        const size_t separateur = chemin.rfind('/');
-        Nom = separateur == std::string_view::npos ? chemin : chemin.substr(separateur + 1);
-        if (separateur != std::string_view::npos)
-            Dossier = chemin.substr(0, separateur == 0 ? 1 : separateur);
-    }
-    std::string_view Nom;
-    std::string_view Dossier;
-};
-
 bool ToutCoche(std::span<const uint8_t> coches) {
     return std::all_of(coches.begin(), coches.end(), [](uint8_t coche) { return coche != 0; });
 }
@@ -37,7 +24,7 @@ size_t FichierGarde(const ReglesCochage& regles, const std::vector<std::string>&
     groupe.clear();
     for (size_t i = debut; i < fin; ++i) {
         const CFichier& fichier = FichierDe(plan, plan.Elements[i]);
-        groupe.push_back({NomEtDossier(fichier.Chemin).Nom, fichier.Date});
+        groupe.push_back({fichier.Nom(), fichier.Date});
     }
     return debut + GarderUnFichier(regles, motsPriorite, groupe);
 }
@@ -57,8 +44,8 @@ void ExecuterCochage(const ReglesCochage& regles, PlanCochage& plan, std::atomic
         for (size_t i = debut; i < fin; ++i) {
             if (arret.stop_requested())
                 return;
-            const NomEtDossier chemin(FichierDe(plan, plan.Elements[i]).Chemin);
-            coches[i] = regles.EtatApres(chemin.Nom, chemin.Dossier, coches[i] != 0);
+            const CheminFichier chemin = plan.Etat->CheminDe(FichierDe(plan, plan.Elements[i]));
+            coches[i] = regles.EtatApres(chemin.Nom, chemin.Emplacement(), coches[i] != 0);
             position.fetch_add(1, std::memory_order_relaxed);
         }
         if (garderUn && ToutCoche(coches.subspan(debut, fin - debut)))

@@ -58,7 +58,7 @@ void TraitementCoches::Collecter() {
     m_liste.PourChaqueLigne([&](IdLigne ligne) {
         const LigneResultat& rangee = m_liste.Ligne(ligne);
         if (rangee.Coche) {
-            m_chemins.emplace_back(etat.Fichiers[static_cast<size_t>(rangee.Fichier)].Chemin);
+            m_chemins.push_back(etat.CheminDe(rangee.Fichier).Complet());
             m_lignes.push_back(ligne);
         }
         progression.Avancer();

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-std::string_view ArenaChemins::Ajouter(std::string_view debut, std::string_view fin) {
-    const std::size_t taille = debut.size() + fin.size();
+std::string_view ArenaChemins::Ajouter(std::string_view texte) {
+    const std::size_t taille = texte.size();
     char* place = nullptr;
     if (taille > TailleBloc / 4) {
-        // A rare very long path gets a block of its own, so that the current
+        // A rare very long text gets a block of its own, so that the current
         // block keeps its free room.
         m_blocs.push_back(std::make_unique_for_overwrite<char[]>(taille));
         place = m_blocs.back().get();
@@ -20,11 +20,8 @@ std::string_view ArenaChemins::Ajouter(std::string_view debut, std::string_view 
         m_libre += taille;
         m_resteBloc -= taille;
     }
-    if (!debut.empty()) {
-        std::memcpy(place, debut.data(), debut.size());
-    }
-    if (!fin.empty()) {
-        std::memcpy(place + debut.size(), fin.data(), fin.size());
+    if (taille > 0) {
+        std::memcpy(place, texte.data(), taille);
     }
     return {place, taille};
 }

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-// Keeps the paths of a result packed one after another in large blocks: a
-// million paths cost their bytes and a few block headers, not a million heap
-// strings. A stored path never moves until Vider. One appending thread; the
+// Keeps the names and folders of a result packed one after another in large
+// blocks: a million names cost their bytes and a few block headers, not a
+// million heap strings. A stored text never moves until Vider. One appending thread; the
 // views it returns may be read from any thread once published.
 class ArenaChemins {
   public:
@@ -15,8 +15,8 @@ class ArenaChemins {
     ArenaChemins(const ArenaChemins&) = delete;
     ArenaChemins& operator=(const ArenaChemins&) = delete;
 
-    // A lasting copy of `chemin` made of `debut` followed by `fin`.
-    [[nodiscard]] std::string_view Ajouter(std::string_view debut, std::string_view fin = {});
+    // A lasting copy of `texte`.
+    [[nodiscard]] std::string_view Ajouter(std::string_view texte);
 
     void Vider();
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
-Comparaison ComparerContenus(OuvreurFichiers& ouvreur, std::string_view premier,
-                             std::string_view second, const RegionComparee& region,
+Comparaison ComparerContenus(OuvreurFichiers& ouvreur, const CheminFichier& premier,
+                             const CheminFichier& second, const RegionComparee& region,
                              const std::atomic<int32_t>& arret, TamponsComparaison& tampons) {
     FichierLu a = ouvreur.Ouvrir(premier);
     if (!a.Ouvert()) {
@@ -56,7 +56,7 @@ uint64_t EmpreinteDePlage(FichierLu& fichier, TamponsComparaison& tampons, uint6
 }
 
 bool EmpreinteDeFichier(OuvreurFichiers& ouvreur, TamponsComparaison& tampons,
-                        std::string_view chemin, uint64_t debut, uint64_t fin,
+                        const CheminFichier& chemin, uint64_t debut, uint64_t fin,
                         uint64_t& empreinte) {
     FichierLu fichier = ouvreur.Ouvrir(chemin);
     if (!fichier.Ouvert()) {

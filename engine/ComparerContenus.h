@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <string_view>
 
 enum class Comparaison { Identiques, Differents, EchecPremier, EchecSecond, Arretee };
 
@@ -32,8 +31,9 @@ class TamponsComparaison {
 // only when the first could be opened. It reads large pieces at a time and
 // stops at the first difference; `arret` is tested between pieces. A file
 // that turns out shorter than the region differs from a complete one.
-[[nodiscard]] Comparaison ComparerContenus(OuvreurFichiers& ouvreur, std::string_view premier,
-                                           std::string_view second, const RegionComparee& region,
+[[nodiscard]] Comparaison ComparerContenus(OuvreurFichiers& ouvreur, const CheminFichier& premier,
+                                           const CheminFichier& second,
+                                           const RegionComparee& region,
                                            const std::atomic<int32_t>& arret,
                                            TamponsComparaison& tampons);
 
@@ -46,5 +46,5 @@ class TamponsComparaison {
 // false when the file cannot be opened. Different fingerprints prove the
 // bytes differ; equal ones prove nothing.
 [[nodiscard]] bool EmpreinteDeFichier(OuvreurFichiers& ouvreur, TamponsComparaison& tampons,
-                                      std::string_view chemin, uint64_t debut, uint64_t fin,
+                                      const CheminFichier& chemin, uint64_t debut, uint64_t fin,
                                       uint64_t& empreinte);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ArenaChemins.h"
+#include "engine/CheminFichier.h"
 #include "engine/CriteresRecherche.h"
 #include "engine/TableauParBlocs.h"
 
@@ -28,20 +29,29 @@ inline constexpr int32_t ARRET_ERREUR_INTERNE = 1;
 inline constexpr int32_t ARRET_UTILISATEUR = 2;
 inline constexpr int32_t ARRET_FERMETURE = 3;
 
-// One file found by the scan (or read back by an import).
+// One file found by the scan (or read back by an import). A million of them
+// are held at once, so every byte counts: the path is a folder shared by
+// its files and a name (EtatRecherche::CheminDe puts them together).
 struct CFichier {
-    CFichier(std::string_view chemin, uint64_t taille, int32_t date)
-        : Chemin(chemin), Taille(taille), Date(date) {}
+    CFichier(uint32_t dossier, std::string_view nom, uint64_t taille, int32_t date)
+        : DebutNom(nom.data()), Taille(taille), Date(date), Dossier(dossier),
+          LongueurNom(static_cast<uint32_t>(nom.size())) {}
 
-    // Full path as native bytes, kept in EtatRecherche::Chemins.
-    std::string_view Chemin;
+    // The name as native bytes, kept in EtatRecherche::Chemins.
+    [[nodiscard]] std::string_view Nom() const { return {DebutNom, LongueurNom}; }
+
+    const char* DebutNom = nullptr;
     uint64_t Taille = 0;
     // AUCUN_GROUPE, HORS_JEU, a group index (duplicates mode: first file of
     // that group) or 1 (uniques mode: first file of a verified pair).
     std::atomic<int32_t> Groupe{AUCUN_GROUPE};
     // Modification time as a DOS date (high 16 bits) and time (low 16 bits).
     int32_t Date = 0;
+    // Index of the file's folder in EtatRecherche::Dossiers.
+    uint32_t Dossier = 0;
+    uint32_t LongueurNom = 0;
 };
+static_assert(sizeof(CFichier) == 32, "a search holds millions of CFichier");
 
 // A candidate pair: Second matched the earlier Premier on every chosen key
 // but content.
@@ -85,17 +95,53 @@ struct EtatRecherche : CriteresRecherche {
     TableauParBlocs<CFichier> Fichiers;
     TableauParBlocs<CDoublon> Doublons;
     TableauParBlocs<CGroupe, 10> Groupes;
-    // Storage of every CFichier::Chemin.
+    // The folders of CFichier::Dossier, each ending with "/" (or empty).
+    TableauParBlocs<std::string_view, 10> Dossiers;
+    // Storage of the names and folders.
     ArenaChemins Chemins;
+
+    [[nodiscard]] CheminFichier CheminDe(const CFichier& fichier) const {
+        return {Dossiers[fichier.Dossier], fichier.Nom()};
+    }
+    [[nodiscard]] CheminFichier CheminDe(int32_t fichier) const {
+        return CheminDe(Fichiers[static_cast<std::size_t>(fichier)]);
+    }
+
+    // A new folder record for the files to come (a folder of the walk, which
+    // is met once). Only the thread that fills the store.
+    uint32_t AjouterDossier(std::string_view dossier) {
+        Dossiers.Ajouter(Chemins.Ajouter(dossier));
+        return static_cast<uint32_t>(Dossiers.Taille() - 1);
+    }
+    // The folder of the last record when it is `dossier` (files given by
+    // their paths come folder after folder), else a new one.
+    uint32_t DossierPour(std::string_view dossier) {
+        const std::size_t nombre = Dossiers.Taille();
+        if (nombre > 0 && Dossiers[nombre - 1] == dossier) {
+            return static_cast<uint32_t>(nombre - 1);
+        }
+        return AjouterDossier(dossier);
+    }
 
     // Appends a file record (not counted: the scan counts in NbFichiers).
     // Only the thread that fills the store.
+    CFichier& AjouterFichier(uint32_t dossier, std::string_view nom, uint64_t taille,
+                             int32_t date) {
+        return Fichiers.Ajouter(dossier, Chemins.Ajouter(nom), taille, date);
+    }
     CFichier& AjouterFichier(std::string_view chemin, uint64_t taille, int32_t date) {
-        return Fichiers.Ajouter(Chemins.Ajouter(chemin), taille, date);
+        const CheminFichier parties = CheminFichier::De(chemin);
+        return AjouterFichier(DossierPour(parties.Dossier), parties.Nom, taille, date);
     }
     // A file moved by the list actions; GUI thread, no search running.
     void ChangerChemin(int32_t fichier, std::string_view chemin) {
-        Fichiers[static_cast<std::size_t>(fichier)].Chemin = Chemins.Ajouter(chemin);
+        const CheminFichier parties = CheminFichier::De(chemin);
+        const uint32_t dossier = DossierPour(parties.Dossier);
+        const std::string_view nom = Chemins.Ajouter(parties.Nom);
+        CFichier& f = Fichiers[static_cast<std::size_t>(fichier)];
+        f.Dossier = dossier;
+        f.DebutNom = nom.data();
+        f.LongueurNom = static_cast<uint32_t>(nom.size());
     }
     // Empties Fichiers, Groupes (releasing the groups) and Doublons. Only
     // while no worker runs.
@@ -103,6 +149,7 @@ struct EtatRecherche : CriteresRecherche {
         Doublons.Vider();
         Groupes.Vider();
         Fichiers.Vider();
+        Dossiers.Vider();
         Chemins.Vider();
     }
     // The set-up of a search or an import: counters, indexes and relaunch

@@ -73,17 +73,18 @@ OuvreurFichiers::~OuvreurFichiers() {
     }
 }
 
-FichierLu OuvreurFichiers::Ouvrir(std::string_view chemin) {
-    const auto barre = chemin.rfind('/');
-    if (m_dossiersGardes == 0 || barre == std::string_view::npos || barre == 0) {
-        return FichierLu(chemin);
-    }
-    const int dossier = DossierOuvert(chemin.substr(0, barre));
+FichierLu OuvreurFichiers::Ouvrir(const CheminFichier& chemin) {
+    // A file of "/" (or without folder) is opened by its path.
+    const int dossier = m_dossiersGardes == 0 || chemin.Dossier.size() <= 1
+                            ? -1
+                            : DossierOuvert(chemin.Dossier.substr(0, chemin.Dossier.size() - 1));
     if (dossier < 0) {
-        return FichierLu(chemin);
+        m_tampon.assign(chemin.Dossier);
+        m_tampon.append(chemin.Nom);
+        return FichierLu(m_tampon);
     }
-    m_nom.assign(chemin.substr(barre + 1));
-    return FichierLu(dossier, m_nom);
+    m_tampon.assign(chemin.Nom);
+    return FichierLu(dossier, m_tampon);
 }
 
 int OuvreurFichiers::DossierOuvert(std::string_view dossier) {

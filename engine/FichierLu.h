@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/CheminFichier.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,8 +48,9 @@ class OuvreurFichiers {
     OuvreurFichiers(const OuvreurFichiers&) = delete;
     OuvreurFichiers& operator=(const OuvreurFichiers&) = delete;
 
-    // `chemin` must stay valid as long as this object (paths of the store).
-    [[nodiscard]] FichierLu Ouvrir(std::string_view chemin);
+    // The folder of `chemin` must stay valid as long as this object (a
+    // folder of the store).
+    [[nodiscard]] FichierLu Ouvrir(const CheminFichier& chemin);
 
   private:
     int DossierOuvert(std::string_view dossier);
@@ -56,5 +59,5 @@ class OuvreurFichiers {
     std::unordered_map<std::string_view, int> m_dossiers;
     std::vector<std::string_view> m_ordre;
     std::size_t m_prochain = 0;
-    std::string m_nom;
+    std::string m_tampon;
 };

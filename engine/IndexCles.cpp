@@ -40,11 +40,11 @@ IndexCles::Cle IndexCles::CleDe(const EtatRecherche& etat, int32_t fichier) cons
         empreinte = Melanger(empreinte, static_cast<uint32_t>(f.Date));
     }
     if (etat.MemeNom) {
-        cle.Nom = MinusculesLocales(NomDuChemin(f.Chemin));
+        cle.Nom = MinusculesLocales(f.Nom());
         empreinte = Melanger(empreinte, cle.Nom);
     }
     if (etat.MemeExtension) {
-        cle.Extension = MinusculesLocales(ExtensionDuChemin(f.Chemin));
+        cle.Extension = MinusculesLocales(ExtensionDuChemin(f.Nom()));
         empreinte = Melanger(empreinte, cle.Extension);
     }
     cle.Empreinte = empreinte;
@@ -61,10 +61,10 @@ bool IndexCles::MemeCle(const EtatRecherche& etat, const Cle& cle, int32_t fichi
     if (etat.MemeDate && f.Date != a.Date) {
         return false;
     }
-    if (etat.MemeNom && MinusculesLocales(NomDuChemin(a.Chemin)) != cle.Nom) {
+    if (etat.MemeNom && MinusculesLocales(a.Nom()) != cle.Nom) {
         return false;
     }
-    return !etat.MemeExtension || MinusculesLocales(ExtensionDuChemin(a.Chemin)) == cle.Extension;
+    return !etat.MemeExtension || MinusculesLocales(ExtensionDuChemin(a.Nom())) == cle.Extension;
 }
 
 void IndexCles::AjouterJusqua(const EtatRecherche& etat, int32_t fichier) {

@@ -111,6 +111,9 @@ class Planificateur {
         m_etat.FichierCompare.store(m_membres[position]);
         return Fichier(position);
     }
+    [[nodiscard]] CheminFichier CheminDe(const CFichier& fichier) const {
+        return m_etat.CheminDe(fichier);
+    }
     [[nodiscard]] bool Arrete() const { return m_contexte.Arrete(); }
 
     void Noter(int32_t tour, int32_t second, int32_t premier, int32_t issue) {
@@ -130,8 +133,8 @@ class Planificateur {
             CompterUnique(1);
             return true;
         }
-        switch (ComparerContenus(m_ouvreur, Lu(0).Chemin, Lu(1).Chemin, m_region, m_etat.Arret,
-                                 m_tampons)) {
+        switch (ComparerContenus(m_ouvreur, CheminDe(Lu(0)), CheminDe(Lu(1)), m_region,
+                                 m_etat.Arret, m_tampons)) {
         case Comparaison::Identiques:
             Noter(0, 1, 0, 1);
             return true;
@@ -154,7 +157,8 @@ class Planificateur {
     // Fingerprint of the bytes of [debut, fin) of a member, read in large
     // pieces; false when the file cannot be opened.
     bool EmpreinteDe(int32_t position, uint64_t debut, uint64_t fin, uint64_t& empreinte) {
-        return EmpreinteDeFichier(m_ouvreur, m_tampons, Lu(position).Chemin, debut, fin, empreinte);
+        return EmpreinteDeFichier(m_ouvreur, m_tampons, CheminDe(Lu(position)), debut, fin,
+                                  empreinte);
     }
 
     // Fingerprint of the whole compared region.
@@ -277,8 +281,8 @@ class Planificateur {
             for (const int32_t tete : tetes) {
                 bool memes = false;
                 {
-                    switch (ComparerContenus(m_ouvreur, Lu(tete).Chemin, Lu(p).Chemin, m_region,
-                                             m_etat.Arret, m_tampons)) {
+                    switch (ComparerContenus(m_ouvreur, CheminDe(Lu(tete)), CheminDe(Lu(p)),
+                                             m_region, m_etat.Arret, m_tampons)) {
                     case Comparaison::Identiques:
                         memes = true;
                         break;
@@ -420,6 +424,18 @@ class Planificateur {
     uint64_t m_tailleUniques = 0;
 };
 
+// A last compared block beyond the first needs a file of a crowded class
+// longer than one block.
+bool DerniersUtiles(const EtatRecherche& etat, const IndexCles& cles, int32_t nombre) {
+    for (int32_t f = 0; f < nombre; ++f) {
+        if (etat.Fichiers[f].Taille > TailleBloc &&
+            cles.Effectif(cles.ClasseDe(f)) >= SeuilDernierBloc) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The first compared block of every file that has a key partner and was not
 // read while pairing, by two threads taking the files in scan order (files of
 // one folder together) a batch at a time, each batch read together
@@ -429,7 +445,7 @@ bool LirePremiersBlocs(const ContexteTravail& contexte) {
     const IndexCles& cles = contexte.Travail.Cles;
     PremiersBlocs& premiers = contexte.Travail.Premiers;
     const auto nombre = static_cast<int32_t>(etat.Fichiers.Taille());
-    premiers.Agrandir(nombre);
+    premiers.Agrandir(nombre, DerniersUtiles(etat, cles, nombre));
     std::atomic<int32_t> prochain = 0;
     const auto lire = [&] {
         OuvreurFichiers ouvreur;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-PremiersBlocs::Plages PremiersBlocs::PlagesDe(const EtatRecherche& etat, const Demande& demande) {
+PremiersBlocs::Plages PremiersBlocs::PlagesDe(const EtatRecherche& etat,
+                                              const Demande& demande) const {
     const CFichier& f = etat.Fichiers[demande.Fichier];
     Plages plages;
     // The comparison reads the first block of every file it compares,
@@ -10,7 +11,7 @@ PremiersBlocs::Plages PremiersBlocs::PlagesDe(const EtatRecherche& etat, const D
     const bool aucunBloc = etat.LimiterComparaison && etat.BlocsMax <= 0 &&
                            static_cast<int64_t>(f.Taille / TailleBloc) > etat.BlocsMax;
     plages.FinPremier = aucunBloc ? 0 : std::min(f.Taille, TailleBloc);
-    if (demande.AvecDernier) {
+    if (demande.AvecDernier && static_cast<std::size_t>(demande.Fichier) < m_derniers.size()) {
         const RegionComparee region =
             RegionPour(f.Taille, etat.LimiterComparaison, etat.BlocsMax, etat.MoitieBlocs.load());
         plages.AvecDernier = region.Longueur() > TailleBloc;
@@ -33,7 +34,8 @@ void PremiersBlocs::Lire(const EtatRecherche& etat, const std::vector<Demande>& 
         if (m_etats[demande.Fichier] != Inconnu || f.Taille == 0) {
             continue;
         }
-        Ouverture ouverture{demande.Fichier, PlagesDe(etat, demande), ouvreur.Ouvrir(f.Chemin)};
+        Ouverture ouverture{demande.Fichier, PlagesDe(etat, demande),
+                            ouvreur.Ouvrir(etat.CheminDe(f))};
         if (!ouverture.Lu.Ouvert()) {
             m_etats[demande.Fichier] = NonOuvert;
             continue;

@@ -18,16 +18,21 @@ class PremiersBlocs {
         m_derniers = {};
         m_etats = {};
     }
-    void Agrandir(int32_t nombre) {
-        if (static_cast<std::size_t>(nombre) > m_etats.size()) {
-            m_empreintes.resize(nombre, 0);
-            m_derniers.resize(nombre, 0);
-            m_etats.resize(nombre, Inconnu);
+    // Room for files 0 to `nombre` - 1; the last blocks are only kept with
+    // `avecDerniers` (8 bytes a file that searches of small files never use).
+    void Agrandir(int32_t nombre, bool avecDerniers) {
+        const auto taille = static_cast<std::size_t>(nombre);
+        if (taille > m_etats.size()) {
+            m_empreintes.resize(taille, 0);
+            m_etats.resize(taille, Inconnu);
+        }
+        if (avecDerniers && taille > m_derniers.size()) {
+            m_derniers.resize(taille, 0);
         }
     }
 
     // A file whose first block is wanted, and with `AvecDernier` its last
-    // compared block too.
+    // compared block too (when the last blocks are kept).
     struct Demande {
         int32_t Fichier;
         bool AvecDernier;
@@ -55,7 +60,7 @@ class PremiersBlocs {
         RegionComparee::Plage Dernier;
         bool AvecDernier = false;
     };
-    [[nodiscard]] static Plages PlagesDe(const EtatRecherche& etat, const Demande& demande);
+    [[nodiscard]] Plages PlagesDe(const EtatRecherche& etat, const Demande& demande) const;
 
     static constexpr uint8_t Inconnu = 0;
     static constexpr uint8_t Lu = 1;

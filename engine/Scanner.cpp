@@ -95,6 +95,9 @@ struct Niveau {
     Identite Id{};
     // Length of the walk's path at this folder (it ends with "/").
     std::size_t LongueurChemin = 0;
+    // The folder's record in EtatRecherche::Dossiers, made with its first
+    // file kept; -1 before.
+    int64_t Enregistrement = -1;
 };
 
 // A second thread that examines half of the entries of a large folder while
@@ -213,9 +216,12 @@ class ParcoursDossiers {
                 }
             } else if (S_ISREG(attributs.st_mode) && chemin.back() != '/' &&
                        !FichierExclu({attributs.st_dev, attributs.st_ino})) {
-                const std::string_view nom = NomDuChemin(chemin);
-                Retenir(chemin, {}, nom, static_cast<uint64_t>(attributs.st_size),
-                        attributs.st_mtime);
+                const CheminFichier parties = CheminFichier::De(chemin);
+                const auto taille = static_cast<uint64_t>(attributs.st_size);
+                if (Retenu(parties.Nom, taille)) {
+                    Ajouter(m_etat.AjouterDossier(parties.Dossier), parties.Nom, taille,
+                            attributs.st_mtime);
+                }
             }
         }
         m_etat.DossiersRecherches.push_back(entree);
@@ -315,8 +321,12 @@ class ParcoursDossiers {
                 m_chemin.append(nom);
                 Signaler(m_chemin);
                 m_chemin.resize(niveau.LongueurChemin);
-            } else if (!FichierExclu(entree.Id)) {
-                Retenir(m_chemin, nom, nom, entree.Taille, entree.Modification);
+            } else if (!FichierExclu(entree.Id) && Retenu(nom, entree.Taille)) {
+                if (niveau.Enregistrement < 0) {
+                    niveau.Enregistrement = m_etat.AjouterDossier(m_chemin);
+                }
+                Ajouter(static_cast<uint32_t>(niveau.Enregistrement), nom, entree.Taille,
+                        entree.Modification);
             }
             if (FinEntree()) {
                 return;
@@ -372,6 +382,7 @@ class ParcoursDossiers {
         niveau.Id = IdDe(dossier.Valeur());
         niveau.Dossier = std::move(dossier);
         niveau.LongueurChemin = m_chemin.size();
+        niveau.Enregistrement = -1;
         ++m_profondeur;
         if (m_profondeur > DossiersOuvertsMax) {
             m_niveaux[m_profondeur - 1 - DossiersOuvertsMax]->Dossier.Fermer();
@@ -518,13 +529,13 @@ class ParcoursDossiers {
         return m_etat.TailleMax == -1 || signee <= m_etat.TailleMax;
     }
 
-    void Retenir(std::string_view debut, std::string_view fin, std::string_view nom,
-                 uint64_t taille, std::time_t modification) {
-        if (!ExtensionRetenue(nom) || !TailleRetenue(taille)) {
-            return;
-        }
-        m_etat.Fichiers.Ajouter(m_etat.Chemins.Ajouter(debut, fin), taille,
-                                DateDosDepuisInstant(modification));
+    [[nodiscard]] bool Retenu(std::string_view nom, uint64_t taille) const {
+        return ExtensionRetenue(nom) && TailleRetenue(taille);
+    }
+
+    void Ajouter(uint32_t dossier, std::string_view nom, uint64_t taille,
+                 std::time_t modification) {
+        m_etat.AjouterFichier(dossier, nom, taille, DateDosDepuisInstant(modification));
         m_etat.NbFichiers.fetch_add(1);
         m_etat.TailleFichiers.fetch_add(taille);
     }

@@ -59,7 +59,7 @@ void SignalerIllisible(const ContexteTravail& contexte, int32_t fichier) {
     if (f.Groupe.load() == HORS_JEU) {
         return;
     }
-    contexte.Rapport(Message(302) + SurUneLigne(f.Chemin));
+    contexte.Rapport(Message(302) + SurUneLigne(etat.CheminDe(f).Complet()));
     f.Groupe.store(HORS_JEU);
     etat.NbErreurs.fetch_add(1);
 }

@@ -23,7 +23,7 @@ class SortieComptee final : public SortieImportation {
     void ViderResultats() override {}
     IdLigne AjouterLigne(int32_t fichier, int32_t) override {
         struct stat attributs {};
-        const std::string chemin(m_etat.Fichiers[static_cast<size_t>(fichier)].Chemin);
+        const std::string chemin = m_etat.CheminDe(fichier).Complet();
         if (::lstat(chemin.c_str(), &attributs) != 0 || !S_ISREG(attributs.st_mode))
             std::abort();
         return m_lignes++;

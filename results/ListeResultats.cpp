@@ -11,22 +11,6 @@
 
 namespace {
 
-// The folder part of a path: without its last component and without the
-// separator before it, except that the root keeps its "/".
-std::string_view DossierDe(std::string_view chemin) {
-    const size_t separateur = chemin.rfind('/');
-    if (separateur == std::string_view::npos)
-        return {};
-    if (separateur == 0)
-        return chemin.substr(0, 1);
-    return chemin.substr(0, separateur);
-}
-
-std::string_view NomDe(std::string_view chemin) {
-    const size_t separateur = chemin.rfind('/');
-    return separateur == std::string_view::npos ? chemin : chemin.substr(separateur + 1);
-}
-
 std::string_view ExtensionDe(std::string_view nom) {
     const size_t point = nom.rfind('.');
     return point == std::string_view::npos ? std::string_view{} : nom.substr(point);
@@ -79,7 +63,7 @@ IdLigne ListeResultats::AjouterLigne(int32_t fichier, int32_t groupe) {
     LigneResultat ligne;
     ligne.Fichier = fichier;
     ligne.Groupe = groupe;
-    ligne.Icone = IconeDe(NomDe(CheminFichier(fichier)));
+    ligne.Icone = IconeDe(CheminDe(fichier).Nom);
     const auto id = static_cast<IdLigne>(m_lignes.size());
     m_lignes.push_back(ligne);
     ++m_nombreListees;
@@ -478,17 +462,17 @@ const CFichier* ListeResultats::FichierDe(int32_t fichier) const {
                : nullptr;
 }
 
-std::string_view ListeResultats::CheminFichier(int32_t fichier) const {
+CheminFichier ListeResultats::CheminDe(int32_t fichier) const {
     const CFichier* enregistrement = FichierDe(fichier);
-    return enregistrement ? enregistrement->Chemin : std::string_view{};
+    return enregistrement ? m_etat.CheminDe(*enregistrement) : CheminFichier{};
 }
 
 std::string_view ListeResultats::Nom(IdLigne ligne) const {
-    return NomDe(CheminFichier(m_lignes[ligne].Fichier));
+    return CheminDe(m_lignes[ligne].Fichier).Nom;
 }
 
 std::string_view ListeResultats::Emplacement(IdLigne ligne) const {
-    return DossierDe(CheminFichier(m_lignes[ligne].Fichier));
+    return CheminDe(m_lignes[ligne].Fichier).Emplacement();
 }
 
 std::string ListeResultats::CheminComplet(IdLigne ligne) const {

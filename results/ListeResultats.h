@@ -12,6 +12,7 @@
 #include <vector>
 
 struct CFichier;
+struct CheminFichier;
 struct EtatRecherche;
 
 // The results list: one row per file of a result, kept in groups (one per
@@ -103,7 +104,7 @@ class ListeResultats {
     };
 
     [[nodiscard]] const CFichier* FichierDe(int32_t fichier) const;
-    [[nodiscard]] std::string_view CheminFichier(int32_t fichier) const;
+    [[nodiscard]] CheminFichier CheminDe(int32_t fichier) const;
     [[nodiscard]] int IconeDe(std::string_view nom) const;
     void RangerSiBesoin() const;
     void Ranger() const;

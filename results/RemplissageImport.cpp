@@ -86,10 +86,20 @@ std::optional<IdLigne> RemplissageImport::Ajouter(const std::string& chemin, int
     }
     if (DejaDansLeGroupe(chemin, attributs->Id))
         return std::nullopt;
-    m_etat.AjouterFichier(chemin, attributs->Taille, attributs->Date);
+    const CheminFichier parties = CheminFichier::De(chemin);
+    m_etat.AjouterFichier(DossierDe(parties.Dossier), parties.Nom, attributs->Taille,
+                          attributs->Date);
     const auto fichier = static_cast<int32_t>(m_etat.Fichiers.Taille()) - 1;
     m_membres[attributs->Id].push_back(fichier);
     return m_sortie.AjouterLigne(fichier, groupe);
+}
+
+uint32_t RemplissageImport::DossierDe(std::string_view dossier) {
+    if (const auto trouve = m_dossiers.find(dossier); trouve != m_dossiers.end())
+        return trouve->second;
+    const uint32_t enregistrement = m_etat.AjouterDossier(dossier);
+    m_dossiers.emplace(m_etat.Dossiers[enregistrement], enregistrement);
+    return enregistrement;
 }
 
 std::optional<RemplissageImport::Attributs>
@@ -109,7 +119,7 @@ bool RemplissageImport::DejaDansLeGroupe(const std::string& chemin, const Identi
     if (memes == m_membres.end())
         return false;
     for (int32_t fichier : memes->second)
-        if (MemeEntree(m_etat.Fichiers[static_cast<size_t>(fichier)].Chemin, chemin))
+        if (MemeEntree(m_etat.CheminDe(fichier).Complet(), chemin))
             return true;
     return false;
 }

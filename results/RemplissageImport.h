@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <unordered_map>
 #include <vector>
@@ -55,10 +56,14 @@ class RemplissageImport final : public DestinationListe {
     // A record and a row in `groupe`, or nothing when the file is not taken.
     [[nodiscard]] std::optional<IdLigne> Ajouter(const std::string& chemin, int32_t groupe);
     [[nodiscard]] bool DejaDansLeGroupe(const std::string& chemin, const Identite& id) const;
+    [[nodiscard]] uint32_t DossierDe(std::string_view dossier);
 
     EtatRecherche& m_etat;
     SortieImportation& m_sortie;
     int32_t m_groupe = -1;
     // The files of the current group (or of the uniques list) by identity.
     std::unordered_map<Identite, std::vector<int32_t>, HachageIdentite> m_membres;
+    // The store's record of each folder met (keys are the store's copies): a
+    // list names the files of one folder in many groups.
+    std::unordered_map<std::string_view, uint32_t> m_dossiers;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every fuzz harness of fuzz/ and runs each for a fixed time.
-# Usage: fuzz.sh <build folder> <seconds per harness> <jobs>
+# Usage: fuzz.sh <build folder> <seconds per harness> <jobs> [harness...]
+# (every harness when none is named).
 # The corpus grown by a run stays in <build folder>/corpus/<name>; an input
 # that makes a harness fail is saved as <build folder>/trouvailles/<name>-*:
 # once the fault is mended, copy it into fuzz/corpus/<name>/ so that ctest
@@ -11,7 +12,12 @@ secondes=$2
 travaux=$3
 source=$(cd "$(dirname "$0")/.." && pwd)
 
-mapfile -t harnais < <(grep -v '^$' "$construction/harnais.txt")
+shift 3
+if [ $# -gt 0 ]; then
+    harnais=("$@")
+else
+    mapfile -t harnais < <(grep -v '^$' "$construction/harnais.txt")
+fi
 cibles=()
 for nom in "${harnais[@]}"; do cibles+=("fuzz_$nom"); done
 cmake --build "$construction" -j "$travaux" --target "${cibles[@]}"

@@ -250,8 +250,7 @@ TEST_F(TraitementCochesTest, DeplacementSuitLaChaineDesNomsPris) {
     EXPECT_EQ(Liste.Nom(g[0]), "photo.jpg2.jpg");
     EXPECT_EQ(Liste.Emplacement(g[0]), Chemin("dest"));
     EXPECT_TRUE(Liste.Ligne(g[0]).Coche);
-    EXPECT_EQ(Etat.Fichiers[static_cast<size_t>(Liste.Ligne(g[1]).Fichier)].Chemin,
-              Chemin("dest/photo.jpg3.jpg"));
+    EXPECT_EQ(Etat.CheminDe(Liste.Ligne(g[1]).Fichier).Complet(), Chemin("dest/photo.jpg3.jpg"));
     EXPECT_EQ(Liste.Emplacement(g[3]), Chemin("c"));
     EXPECT_EQ(m_suivi.Maximums.back(), 3);
     EXPECT_EQ(m_suivi.Position, 3);

@@ -445,8 +445,8 @@ TEST(RechercheTest, ArretPendantUneLongueComparaison) {
     OuvreurFichiers ouvreur;
     Comparaison resultat = Comparaison::Identiques;
     std::thread comparaison([&] {
-        resultat = ComparerContenus(ouvreur, a, b, RegionPour(uint64_t{1} << 32, false, -1, 0),
-                                    arret, tampons);
+        resultat = ComparerContenus(ouvreur, CheminFichier::De(a), CheminFichier::De(b),
+                                    RegionPour(uint64_t{1} << 32, false, -1, 0), arret, tampons);
     });
     arret = ARRET_UTILISATEUR;
     comparaison.join();

@@ -55,9 +55,7 @@ class Reference {
 
   private:
     [[nodiscard]] uint64_t Taille(int32_t f) const { return m_etat.Fichiers[f].Taille; }
-    [[nodiscard]] std::string Chemin(int32_t f) const {
-        return std::string(m_etat.Fichiers[f].Chemin);
-    }
+    [[nodiscard]] std::string Chemin(int32_t f) const { return m_etat.CheminDe(f).Complet(); }
 
     [[nodiscard]] bool MemeCle(int32_t a, int32_t b) const {
         const CFichier& fa = m_etat.Fichiers[a];
@@ -68,12 +66,14 @@ class Reference {
         if (m_etat.MemeDate && fa.Date != fb.Date) {
             return false;
         }
-        if (m_etat.MemeNom && MinusculesLocales(NomDuChemin(fa.Chemin)) !=
-                                  MinusculesLocales(NomDuChemin(fb.Chemin))) {
+        const std::string cheminA = Chemin(a);
+        const std::string cheminB = Chemin(b);
+        if (m_etat.MemeNom &&
+            MinusculesLocales(NomDuChemin(cheminA)) != MinusculesLocales(NomDuChemin(cheminB))) {
             return false;
         }
-        return !m_etat.MemeExtension || MinusculesLocales(ExtensionDuChemin(fa.Chemin)) ==
-                                            MinusculesLocales(ExtensionDuChemin(fb.Chemin));
+        return !m_etat.MemeExtension || MinusculesLocales(ExtensionDuChemin(cheminA)) ==
+                                            MinusculesLocales(ExtensionDuChemin(cheminB));
     }
 
     void Unique(int32_t f) {

@@ -23,7 +23,7 @@ Chemins Balayer(EtatRecherche& etat, SortieEnregistree& sortie,
     Chercher(etat, sortie, std::move(finPrematuree));
     Chemins chemins;
     for (std::size_t f = 0; f < etat.Fichiers.Taille(); ++f) {
-        chemins.emplace_back(etat.Fichiers[f].Chemin);
+        chemins.push_back(etat.CheminDe(etat.Fichiers[f]).Complet());
     }
     std::sort(chemins.begin(), chemins.end());
     return chemins;
@@ -158,6 +158,30 @@ TEST(ScannerTest, GrandDossierToutTrouveUneFois) {
     EtatRecherche etat;
     etat.Racines = {dossier.Dossier("grand") + "*"};
     EXPECT_EQ(Balayer(etat), attendus);
+}
+
+// A folder's path is stored once for all its files, also for files met
+// after a subfolder; a folder without a file kept costs nothing.
+TEST(ScannerTest, CheminDUnDossierGardeUneFois) {
+    DossierTemporaire dossier;
+    Chemins attendus;
+    for (const char* nom : {"a", "m/f", "m/g", "z", "vide/n.txt", "vide/sous/h"}) {
+        attendus.push_back(dossier.Ecrire(nom, "x"));
+    }
+    std::erase(attendus, dossier / "vide/n.txt");
+    std::sort(attendus.begin(), attendus.end());
+    EtatRecherche etat;
+    etat.Racines = {dossier.Racine() + "*", dossier / "vide/n.txt"};
+    etat.Extensions = {".txt"};
+    etat.FiltreInclusion = false;
+    EXPECT_EQ(Balayer(etat), attendus);
+    ASSERT_EQ(etat.Dossiers.Taille(), 3u);
+    std::vector<std::string> dossiers;
+    for (std::size_t d = 0; d < etat.Dossiers.Taille(); ++d) {
+        dossiers.emplace_back(etat.Dossiers[d]);
+    }
+    std::sort(dossiers.begin(), dossiers.end());
+    EXPECT_EQ(dossiers, (Chemins{dossier.Racine(), dossier / "m/", dossier / "vide/sous/"}));
 }
 
 TEST(ScannerTest, DossierAtteintDeuxFoisParcouruUneFois) {

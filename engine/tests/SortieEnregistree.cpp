@@ -32,7 +32,7 @@ std::vector<std::string> CheminsDesLignes(const EtatRecherche& etat,
                                           const SortieEnregistree& sortie) {
     std::vector<std::string> chemins;
     for (const LigneAjoutee& ligne : sortie.Lignes) {
-        chemins.emplace_back(etat.Fichiers[ligne.Fichier].Chemin);
+        chemins.push_back(etat.CheminDe(ligne.Fichier).Complet());
     }
     return chemins;
 }
