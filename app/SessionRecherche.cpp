@@ -1,7 +1,7 @@
 #include "app/SessionRecherche.h"
 
-#include "app/InterfaceRechercheQt.h"
 #include "app/ModeleResultats.h"
+#include "app/RelaisRecherche.h"
 #include "app/SortieImportationQt.h"
 #include "common/Messages.h"
 #include "results/ExportListe.h"
@@ -11,43 +11,10 @@
 SessionRecherche::SessionRecherche(QObject* parent)
     : QObject(parent), m_etat(std::make_unique<EtatRecherche>()),
       m_liste(std::make_unique<ListeResultats>(*m_etat)) {
-    InterfaceRechercheQt::Destinataire destinataire;
-    destinataire.AjouterAuRapport = [this](const std::string& ligne) { AjouterAuRapport(ligne); };
-    destinataire.ViderResultats = [this] { m_liste->ViderResultats(); };
-    destinataire.AjouterLigne = [this](int32_t fichier, int32_t groupe) {
-        static_cast<void>(m_liste->AjouterLigne(fichier, groupe));
-    };
-    // A beat or a stage change that arrives after the end of the search
-    // would overwrite what the end has shown.
-    destinataire.ChangerEtape = [this] {
-        if (!m_enCours)
-            return;
-        const ChangementEtape changement = CalculerChangerEtape(*m_etat);
-        if (changement.Ligne0)
-            AppliquerResume({changement.Ligne0, std::nullopt, std::nullopt});
-        emit EtapeChangee(changement);
-    };
-    destinataire.TrierParDefaut = [this] { m_liste->TrierParDefaut(); };
-    destinataire.AfficherGroupes = [this] { m_liste->AfficherGroupes(); };
-    destinataire.AfficherGroupeUniques = [this](int32_t nombre) {
-        m_liste->AfficherGroupeUniques(nombre);
-    };
-    destinataire.ProgressionChangee = [this] {
-        if (m_enCours)
-            emit ProgressionChangee(m_etat->PositionProgression.load());
-    };
-    destinataire.RafraichirInterface = [this] {
-        if (!m_enCours)
-            return;
-        const Rafraichissement affichage = CalculerRafraichissement(*m_etat);
-        AppliquerResume(affichage.Lignes);
-        emit Rafraichie(affichage);
-    };
-    destinataire.FinTravail = [this](Travailleur travailleur) { FinTravail(travailleur); };
-    m_interface = new InterfaceRechercheQt(std::move(destinataire), this);
-    m_cycle = std::make_unique<CycleRecherche>(*m_etat, *m_interface);
+    m_relais = new RelaisRecherche(*this, *m_liste, this);
+    m_cycle = std::make_unique<CycleRecherche>(*m_etat, *m_relais, *m_relais);
     m_sortieImportation = std::make_unique<SortieImportationQt>(
-        *m_interface, *this,
+        *m_relais, *this,
         SortieImportationQt::Destinataire{[this](int maximum) { emit LectureCommencee(maximum); },
                                           [this] { emit LectureFinie(); },
                                           [this] { FinImportation(); }});
@@ -134,34 +101,45 @@ void SessionRecherche::AppliquerResume(const ::Resume& resume) {
         emit ResumeModifie();
 }
 
-void SessionRecherche::FinTravail(Travailleur travailleur) {
-    switch (travailleur) {
-    case Travailleur::Recherche:
-        FinRecherche();
-        break;
-    case Travailleur::Analyse:
-        for (const std::string& ligne : m_cycle->FinAnalyse())
-            AjouterAuRapport(ligne);
-        break;
-    case Travailleur::MAJInterface:
-        m_cycle->FinMAJInterface();
-        break;
-    }
+// A beat or a stage change that arrives after the end of the search would
+// overwrite what the end has shown.
+void SessionRecherche::ChangerEtape() {
+    if (!m_enCours)
+        return;
+    const ChangementEtape changement = CalculerChangerEtape(*m_etat);
+    if (changement.Ligne0)
+        AppliquerResume({changement.Ligne0, std::nullopt, std::nullopt});
+    emit EtapeChangee(changement);
 }
 
-void SessionRecherche::FinRecherche() {
-    const FinDeRecherche fin = m_cycle->FinRecherche();
-    if (fin.Ignoree || fin.Relancee)
+void SessionRecherche::ProgressionChangee() {
+    if (m_enCours)
+        emit PositionChangee(m_etat->PositionProgression.load());
+}
+
+void SessionRecherche::RafraichirInterface() {
+    if (!m_enCours)
         return;
-    m_enCours = false;
-    // A uniques list tells its own count: files that could not be read are
-    // in neither count nor list.
-    AppliquerResume(MajResume(*m_etat, m_etat->ModeDoublons
-                                           ? std::nullopt
-                                           : std::optional<int64_t>(m_liste->NombreLignes())));
+    const Rafraichissement affichage = CalculerRafraichissement(*m_etat);
+    AppliquerResume(affichage.Lignes);
+    emit Rafraichie(affichage);
+}
+
+void SessionRecherche::FinTravail(Travailleur travailleur) {
+    const FinDeTravail fin = m_cycle->TerminerTravail(travailleur);
+    const bool terminee = fin.Recherche && fin.Recherche->Definitive();
+    if (terminee) {
+        m_enCours = false;
+        // A uniques list tells its own count: files that could not be read
+        // are in neither count nor list.
+        AppliquerResume(MajResume(*m_etat, m_etat->ModeDoublons
+                                               ? std::nullopt
+                                               : std::optional<int64_t>(m_liste->NombreLignes())));
+    }
     for (const std::string& ligne : fin.LignesRapport)
         AjouterAuRapport(ligne);
-    emit Terminee(fin);
+    if (terminee)
+        emit Terminee(*fin.Recherche);
 }
 
 void SessionRecherche::FinImportation() {

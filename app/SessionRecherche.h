@@ -3,6 +3,7 @@
 #include "app/AffichageRecherche.h"
 #include "engine/CycleRecherche.h"
 #include "engine/EtatRecherche.h"
+#include "engine/SuiviRecherche.h"
 #include "results/Importation.h"
 #include "results/ResultatEcriture.h"
 #include "results/SuiviProgression.h"
@@ -14,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class InterfaceRechercheQt;
+class RelaisRecherche;
 class SortieImportationQt;
 class ListeResultats;
 class ModeleResultats;
@@ -24,8 +25,9 @@ class ModeleResultats;
 // the life of the workers. It needs an event loop but no widget: the window
 // shows what its signals say, and a run without window waits for Terminee.
 // Every operation runs on the thread that made it; the workers' calls reach
-// it there.
-class SessionRecherche : public QObject {
+// it there through one relay, the report and ends here, the rows straight
+// into the results list.
+class SessionRecherche : public QObject, private SuiviRecherche {
     Q_OBJECT
   public:
     explicit SessionRecherche(QObject* parent = nullptr);
@@ -47,7 +49,7 @@ class SessionRecherche : public QObject {
     // The first steps of a set-up: no stop, no error, an empty report, and
     // the summary at zero.
     void Preparer();
-    void AjouterAuRapport(const std::string& ligne);
+    void AjouterAuRapport(const std::string& ligne) override;
     // Takes the criteria and starts the workers.
     void Demarrer(const CriteresRecherche& criteres);
     // The report file of an automatic run: the summary block is added to the
@@ -73,7 +75,7 @@ class SessionRecherche : public QObject {
     void Demarree();
     void EtapeChangee(const ChangementEtape& changement);
     void Rafraichie(const Rafraichissement& affichage);
-    void ProgressionChangee(int position);
+    void PositionChangee(int position);
     // The search is over: its closing lines are in the report.
     void Terminee(const FinDeRecherche& fin);
     // The import reads its list: the progress bar runs from 0 to `maximum`.
@@ -84,16 +86,20 @@ class SessionRecherche : public QObject {
     void ImportationTerminee(const FinDImportation& fin);
 
   private:
+    // What the relay delivers of the workers' calls.
+    void ChangerEtape() override;
+    void ProgressionChangee() override;
+    void RafraichirInterface() override;
+    void FinTravail(Travailleur travailleur) override;
+
     void AppliquerResume(const ::Resume& resume);
-    void FinTravail(Travailleur travailleur);
-    void FinRecherche();
     void FinImportation();
 
     std::unique_ptr<EtatRecherche> m_etat;
     std::unique_ptr<ListeResultats> m_liste;
     // Observes the list: it goes before the list does.
     std::unique_ptr<ModeleResultats> m_modele;
-    InterfaceRechercheQt* m_interface = nullptr;
+    RelaisRecherche* m_relais = nullptr;
     std::unique_ptr<CycleRecherche> m_cycle;
     std::unique_ptr<SortieImportationQt> m_sortieImportation;
     std::unique_ptr<Importation> m_importation;

@@ -1,10 +1,10 @@
 #include "app/SortieImportationQt.h"
 
-#include "app/InterfaceRechercheQt.h"
+#include "app/RelaisRecherche.h"
 
 #include <QMetaObject>
 
-SortieImportationQt::SortieImportationQt(InterfaceRechercheQt& file, QObject& contexte,
+SortieImportationQt::SortieImportationQt(RelaisRecherche& file, QObject& contexte,
                                          Destinataire destinataire)
     : m_file(file), m_contexte(contexte), m_destinataire(std::move(destinataire)) {}
 

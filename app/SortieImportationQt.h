@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class InterfaceRechercheQt;
+class RelaisRecherche;
 class QObject;
 
 // What the import worker hands over, carried onto the GUI thread. Report
@@ -21,7 +21,7 @@ class SortieImportationQt final : public SortieImportation {
         std::function<void()> FinImportation;
     };
 
-    SortieImportationQt(InterfaceRechercheQt& file, QObject& contexte, Destinataire destinataire);
+    SortieImportationQt(RelaisRecherche& file, QObject& contexte, Destinataire destinataire);
 
     void AjouterAuRapport(const std::string& ligne) override;
     void ViderResultats() override;
@@ -32,7 +32,7 @@ class SortieImportationQt final : public SortieImportation {
     void FinImportation() override;
 
   private:
-    InterfaceRechercheQt& m_file;
+    RelaisRecherche& m_file;
     QObject& m_contexte;
     Destinataire m_destinataire;
 };

@@ -67,8 +67,7 @@ VueRapport::VueRapport(SessionRecherche& session, QWidget* parent)
     connect(&m_session, &SessionRecherche::ResumeModifie, this, &VueRapport::MontrerResume);
     connect(&m_session, &SessionRecherche::EtapeChangee, this, &VueRapport::ChangerEtape);
     connect(&m_session, &SessionRecherche::Rafraichie, this, &VueRapport::Rafraichir);
-    connect(&m_session, &SessionRecherche::ProgressionChangee, ProgressBar1,
-            &QProgressBar::setValue);
+    connect(&m_session, &SessionRecherche::PositionChangee, ProgressBar1, &QProgressBar::setValue);
 }
 
 void VueRapport::MontrerResume() {

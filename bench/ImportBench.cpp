@@ -13,7 +13,6 @@
 #include "results/ExportListe.h"
 #include "results/ImportationSansFenetre.h"
 #include "results/ListeResultats.h"
-#include "results/SortieSansFenetre.h"
 
 #include <chrono>
 #include <cstdio>
@@ -45,9 +44,8 @@ int Ecrire(const std::string& dossier, const std::string& liste) {
     etat.InclureCaches = true;
     etat.Racines = {std::filesystem::absolute(dossier).lexically_normal().string() + "/*"};
     ListeResultats resultats(etat);
-    SortieSansFenetre sortie(resultats);
     const auto debut = Horloge::now();
-    RechercheSansFenetre(etat, sortie).Executer();
+    RechercheSansFenetre(etat, resultats).Executer();
     const double recherche = Secondes(debut);
     const auto debutExport = Horloge::now();
     SuiviProgression suivi;

@@ -119,7 +119,7 @@ int main(int argc, char* argv[]) {
     const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
 
     if (rapport)
-        for (const std::string& ligne : collecteur.Rapport())
+        for (const std::string& ligne : recherche.Rapport())
             std::cerr << ligne << '\n';
     if (!resume) {
         EcrireGroupesCanoniques(std::cout, collecteur.Groupes(etat));
@@ -128,7 +128,7 @@ int main(int argc, char* argv[]) {
     std::printf("%d files, %zu groups, %d duplicates, %d unique, %d errors, %zu report lines, "
                 "stage %d, stop %d, %.3f s\n",
                 etat.NbFichiers.load(), collecteur.Groupes(etat).size(), etat.NbDupliques.load(),
-                etat.NbUniques.load(), etat.NbErreurs.load(), collecteur.Rapport().size(),
+                etat.NbUniques.load(), etat.NbErreurs.load(), recherche.Rapport().size(),
                 etat.Etape.load(), etat.Arret.load(), duree.count());
     return 0;
 }

@@ -54,6 +54,20 @@ int CreerTemporaire(const std::string& cible, std::string& temporaire) {
     return -1;
 }
 
+// The rename lives in the folder: until the folder itself is synced, a
+// power cut may bring back the previous file. Best effort: a folder that
+// cannot be opened for reading (write and search rights only) or a file
+// system that cannot sync folders leaves the new file in place all the same.
+void SynchroniserDossier(const std::string& fichier) {
+    const std::size_t barre = fichier.rfind('/');
+    const std::string dossier = barre == std::string::npos ? "." : fichier.substr(0, barre + 1);
+    const int descripteur = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descripteur >= 0) {
+        ::fsync(descripteur);
+        ::close(descripteur);
+    }
+}
+
 } // namespace
 
 RemplacementFichier::RemplacementFichier(std::string chemin) : m_cible(CibleFinale(chemin)) {
@@ -111,6 +125,7 @@ int RemplacementFichier::Valider() {
             m_erreur = errno;
         } else {
             m_temporaire.clear();
+            SynchroniserDossier(m_cible);
         }
     }
     Abandonner();

@@ -6,7 +6,7 @@
 // A file written so that it replaces the previous one in one step: the
 // bytes go to a new file beside it, which is synced and then renamed over
 // it. A crash, a signal or a full disk in the middle leaves the previous
-// file whole, never half a file.
+// file whole, never half a file; once renamed, the folder is synced too.
 // A target that is a link is replaced where the link leads (the link
 // stays). A target that is not a regular file (a named pipe, a device), or
 // whose folder refuses new files, is written in place as before. An

@@ -3,5 +3,5 @@
 #include "common/DateHeure.h"
 
 void ContexteTravail::RapportHorodate(const std::string& texte) const {
-    Interface.AjouterAuRapport(Horodatage() + texte);
+    Suivi.AjouterAuRapport(Horodatage() + texte);
 }

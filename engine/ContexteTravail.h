@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/DestinationLignes.h"
 #include "engine/EtatRecherche.h"
 #include "engine/IndexCles.h"
-#include "engine/InterfaceRecherche.h"
 #include "engine/PlanVerification.h"
 #include "engine/PremiersBlocs.h"
 #include "engine/Reveil.h"
+#include "engine/SuiviRecherche.h"
 
 #include <chrono>
 #include <functional>
@@ -33,7 +34,8 @@ struct TravailRecherche {
 // What a worker's run works with.
 struct ContexteTravail {
     EtatRecherche& Etat;
-    InterfaceRecherche& Interface;
+    SuiviRecherche& Suivi;
+    DestinationLignes& Lignes;
     TravailRecherche& Travail;
     const std::function<bool(Travailleur)>& FinPrematuree;
 
@@ -61,5 +63,5 @@ struct ContexteTravail {
 
     // Time-stamped report line: the time followed directly by the text.
     void RapportHorodate(const std::string& texte) const;
-    void Rapport(const std::string& ligne) const { Interface.AjouterAuRapport(ligne); }
+    void Rapport(const std::string& ligne) const { Suivi.AjouterAuRapport(ligne); }
 };

@@ -14,8 +14,9 @@ constexpr int32_t RelancesMAJInterface = 50;
 
 } // namespace
 
-CycleRecherche::CycleRecherche(EtatRecherche& etat, InterfaceRecherche& interface)
-    : m_etat(etat), m_interface(interface) {}
+CycleRecherche::CycleRecherche(EtatRecherche& etat, SuiviRecherche& suivi,
+                               DestinationLignes& lignes)
+    : m_etat(etat), m_suivi(suivi), m_lignes(lignes) {}
 
 CycleRecherche::~CycleRecherche() {
     if (m_recherche.joinable() || m_analyse.joinable() || m_majInterface.joinable()) {
@@ -81,6 +82,23 @@ FinDeRecherche CycleRecherche::FinRecherche() {
         EnvoyerRapportBug({m_etat.NbFichiers.load(), m_etat.NbDupliques.load(), m_etat.Etape.load(),
                            m_etat.nbRelanceA.load(), m_etat.nbRelanceR.load(),
                            m_etat.nbRelanceMI.load()});
+    }
+    return fin;
+}
+
+FinDeTravail CycleRecherche::TerminerTravail(Travailleur travailleur) {
+    FinDeTravail fin;
+    switch (travailleur) {
+    case Travailleur::Recherche:
+        fin.Recherche = FinRecherche();
+        fin.LignesRapport = fin.Recherche->LignesRapport;
+        break;
+    case Travailleur::Analyse:
+        fin.LignesRapport = FinAnalyse();
+        break;
+    case Travailleur::MAJInterface:
+        FinMAJInterface();
+        break;
     }
     return fin;
 }
@@ -157,7 +175,7 @@ void CycleRecherche::Rejoindre(Travailleur travailleur) {
 }
 
 void CycleRecherche::Executer(Travailleur travailleur) {
-    const ContexteTravail contexte{m_etat, m_interface, m_travail, FinPrematuree};
+    const ContexteTravail contexte{m_etat, m_suivi, m_lignes, m_travail, FinPrematuree};
     try {
         switch (travailleur) {
         case Travailleur::Recherche:
@@ -174,5 +192,5 @@ void CycleRecherche::Executer(Travailleur travailleur) {
         // A failure ends the run early; the end handler relaunches the worker
         // or stops the search with an internal error.
     }
-    m_interface.FinTravail(travailleur);
+    m_suivi.FinTravail(travailleur);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/ContexteTravail.h"
+#include "engine/DestinationLignes.h"
 #include "engine/EtatRecherche.h"
-#include "engine/InterfaceRecherche.h"
+#include "engine/SuiviRecherche.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,17 +40,29 @@ struct FinDeRecherche {
     // any, then the closing line. The caller appends them at once (they
     // precede the summary block of an unattended run).
     std::vector<std::string> LignesRapport;
+
+    // Neither ignored nor relaunched: the search is over.
+    [[nodiscard]] bool Definitive() const { return !Ignoree && !Relancee; }
+};
+
+// What the end handler of a worker leaves to the thread that runs it.
+struct FinDeTravail {
+    // Lines for the report log, appended at once, in order.
+    std::vector<std::string> LignesRapport;
+    // Set when the scanning and verifying worker ended: what FinRecherche
+    // decided.
+    std::optional<FinDeRecherche> Recherche;
 };
 
 // The life of a search on its three workers, without the widgets: the
-// window (or the headless driver) calls Demarrer, runs each end handler on
-// its own thread when InterfaceRecherche::FinTravail says a worker is done,
+// window (or the headless driver) calls Demarrer, runs TerminerTravail on
+// its own thread when SuiviRecherche::FinTravail says a worker is done,
 // and Annuler or Fermer on the user's command. Every operation is called
 // from that one thread. Whoever owns the object owns the worker threads:
 // the destructor stops the search (Arret 3) if it still runs and joins them.
 class CycleRecherche {
   public:
-    CycleRecherche(EtatRecherche& etat, InterfaceRecherche& interface);
+    CycleRecherche(EtatRecherche& etat, SuiviRecherche& suivi, DestinationLignes& lignes);
     ~CycleRecherche();
     CycleRecherche(const CycleRecherche&) = delete;
     CycleRecherche& operator=(const CycleRecherche&) = delete;
@@ -59,8 +73,10 @@ class CycleRecherche {
     // EtatRecherche must be set, and Arret, NbErreurs and Etape too.
     void Demarrer();
 
-    // End handlers, run once the worker's run is over. FinAnalyse gives the
-    // internal interruption line to append to the report log, if any.
+    // Runs the end handler of the worker whose run is over.
+    FinDeTravail TerminerTravail(Travailleur travailleur);
+    // The end handlers. FinAnalyse gives the internal interruption line to
+    // append to the report log, if any.
     FinDeRecherche FinRecherche();
     std::vector<std::string> FinAnalyse();
     void FinMAJInterface();
@@ -92,7 +108,8 @@ class CycleRecherche {
     void Arreter(int32_t arret);
 
     EtatRecherche& m_etat;
-    InterfaceRecherche& m_interface;
+    SuiviRecherche& m_suivi;
+    DestinationLignes& m_lignes;
     TravailRecherche m_travail;
     int m_enCours = 0;
     std::thread m_recherche;

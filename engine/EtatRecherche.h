@@ -12,7 +12,7 @@
 #include <vector>
 
 // Stable identifier of a row of the results list: the number of rows added
-// before it since the list was last emptied (see InterfaceRecherche).
+// before it since the list was last emptied (see DestinationLignes).
 using IdLigne = int32_t;
 
 // CFichier::Groupe of a file not (yet) known to have a duplicate.

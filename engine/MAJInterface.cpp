@@ -2,7 +2,7 @@
 
 void ExecuterMAJInterface(const ContexteTravail& contexte) {
     while (contexte.Etat.Etape.load() < 4 && !contexte.Arrete()) {
-        contexte.Interface.RafraichirInterface();
+        contexte.Suivi.RafraichirInterface();
         contexte.UniteFaite(Travailleur::MAJInterface);
         contexte.Patienter([&] { return contexte.Etat.Etape.load() >= 4; },
                            std::chrono::milliseconds(200));

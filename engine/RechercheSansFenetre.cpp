@@ -1,12 +1,14 @@
 #include "engine/RechercheSansFenetre.h"
 
-RechercheSansFenetre::RechercheSansFenetre(EtatRecherche& etat, InterfaceRecherche& sortie)
-    : m_etat(etat), m_sortie(sortie), m_cycle(etat, *this) {}
+RechercheSansFenetre::RechercheSansFenetre(EtatRecherche& etat, DestinationLignes& lignes,
+                                           SuiviRecherche* suivi)
+    : m_etat(etat), m_lignes(lignes), m_suivi(suivi), m_cycle(etat, *this, *this) {}
 
 FinDeRecherche RechercheSansFenetre::Executer() {
     m_etat.Etape = 0;
     m_etat.Arret = ARRET_AUCUN;
     m_etat.NbErreurs = 0;
+    m_rapport.clear();
     m_fins.clear();
     m_cycle.Demarrer();
     FinDeRecherche derniere;
@@ -19,70 +21,40 @@ FinDeRecherche RechercheSansFenetre::Executer() {
             travailleur = m_fins.front();
             m_fins.pop_front();
         }
-        std::vector<std::string> lignes;
-        switch (travailleur) {
-        case Travailleur::Recherche:
-            derniere = m_cycle.FinRecherche();
+        const FinDeTravail fin = m_cycle.TerminerTravail(travailleur);
+        if (fin.Recherche) {
+            derniere = *fin.Recherche;
             terminee = !derniere.Relancee;
-            lignes = derniere.LignesRapport;
-            break;
-        case Travailleur::Analyse:
-            lignes = m_cycle.FinAnalyse();
-            break;
-        case Travailleur::MAJInterface:
-            m_cycle.FinMAJInterface();
-            break;
         }
-        for (const std::string& ligne : lignes) {
+        for (const std::string& ligne : fin.LignesRapport)
             AjouterAuRapport(ligne);
-        }
     }
     return derniere;
 }
 
 void RechercheSansFenetre::AjouterAuRapport(const std::string& ligne) {
-    std::lock_guard verrou(m_sortieVerrou);
-    m_sortie.AjouterAuRapport(ligne);
-}
-
-void RechercheSansFenetre::ViderResultats() {
-    std::lock_guard verrou(m_sortieVerrou);
-    m_sortie.ViderResultats();
-}
-
-IdLigne RechercheSansFenetre::AjouterLigne(int32_t fichier, int32_t groupe) {
-    std::lock_guard verrou(m_sortieVerrou);
-    return m_sortie.AjouterLigne(fichier, groupe);
+    std::lock_guard verrou(m_verrou);
+    m_rapport.push_back(ligne);
+    if (m_suivi)
+        m_suivi->AjouterAuRapport(ligne);
 }
 
 void RechercheSansFenetre::ChangerEtape() {
-    std::lock_guard verrou(m_sortieVerrou);
-    m_sortie.ChangerEtape();
-}
-
-void RechercheSansFenetre::TrierParDefaut() {
-    std::lock_guard verrou(m_sortieVerrou);
-    m_sortie.TrierParDefaut();
-}
-
-void RechercheSansFenetre::AfficherGroupes() {
-    std::lock_guard verrou(m_sortieVerrou);
-    m_sortie.AfficherGroupes();
-}
-
-void RechercheSansFenetre::AfficherGroupeUniques(int32_t nombre) {
-    std::lock_guard verrou(m_sortieVerrou);
-    m_sortie.AfficherGroupeUniques(nombre);
+    std::lock_guard verrou(m_verrou);
+    if (m_suivi)
+        m_suivi->ChangerEtape();
 }
 
 void RechercheSansFenetre::ProgressionChangee() {
-    std::lock_guard verrou(m_sortieVerrou);
-    m_sortie.ProgressionChangee();
+    std::lock_guard verrou(m_verrou);
+    if (m_suivi)
+        m_suivi->ProgressionChangee();
 }
 
 void RechercheSansFenetre::RafraichirInterface() {
-    std::lock_guard verrou(m_sortieVerrou);
-    m_sortie.RafraichirInterface();
+    std::lock_guard verrou(m_verrou);
+    if (m_suivi)
+        m_suivi->RafraichirInterface();
 }
 
 void RechercheSansFenetre::FinTravail(Travailleur travailleur) {
@@ -91,4 +63,29 @@ void RechercheSansFenetre::FinTravail(Travailleur travailleur) {
         m_fins.push_back(travailleur);
     }
     m_finsSignal.notify_one();
+}
+
+void RechercheSansFenetre::ViderResultats() {
+    std::lock_guard verrou(m_verrou);
+    m_lignes.ViderResultats();
+}
+
+IdLigne RechercheSansFenetre::AjouterLigne(int32_t fichier, int32_t groupe) {
+    std::lock_guard verrou(m_verrou);
+    return m_lignes.AjouterLigne(fichier, groupe);
+}
+
+void RechercheSansFenetre::TrierParDefaut() {
+    std::lock_guard verrou(m_verrou);
+    m_lignes.TrierParDefaut();
+}
+
+void RechercheSansFenetre::AfficherGroupes() {
+    std::lock_guard verrou(m_verrou);
+    m_lignes.AfficherGroupes();
+}
+
+void RechercheSansFenetre::AfficherGroupeUniques(int32_t nombre) {
+    std::lock_guard verrou(m_verrou);
+    m_lignes.AfficherGroupeUniques(nombre);
 }

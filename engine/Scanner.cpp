@@ -564,7 +564,7 @@ bool ReserverCapacites(EtatRecherche& etat) {
 
 void Scanner(const ContexteTravail& contexte) {
     EtatRecherche& etat = contexte.Etat;
-    contexte.Interface.ViderResultats();
+    contexte.Lignes.ViderResultats();
     contexte.RapportHorodate(Message(301));
     if (!ReserverCapacites(etat)) {
         contexte.RapportHorodate(" - Warning : Can not allocate memory");

@@ -10,7 +10,7 @@ void EntrerEnVerification(const ContexteTravail& contexte) {
     EtatRecherche& etat = contexte.Etat;
     contexte.ChangerEtape(2);
     etat.ModeAffichage.store(2);
-    contexte.Interface.ChangerEtape();
+    contexte.Suivi.ChangerEtape();
     etat.NbUniques.fetch_add(1);
     etat.TotalUniques.fetch_add(etat.Fichiers[0].Taille);
     contexte.RapportHorodate(Message(321));
@@ -36,12 +36,12 @@ void EnregistrerDuplique(const ContexteTravail& contexte, int32_t premier, int32
             groupe = etat.NombreGroupes();
             CGroupe nouveau(f.Taille);
             f.Groupe.store(groupe);
-            nouveau.Lignes.push_back(contexte.Interface.AjouterLigne(premier, groupe));
+            nouveau.Lignes.push_back(contexte.Lignes.AjouterLigne(premier, groupe));
             etat.Groupes.Ajouter(std::move(nouveau));
             PasserDeUniqueADuplique(etat, f);
         }
         CGroupe& g = etat.Groupes[groupe];
-        g.Lignes.push_back(contexte.Interface.AjouterLigne(second, groupe));
+        g.Lignes.push_back(contexte.Lignes.AjouterLigne(second, groupe));
         g.Taille += s.Taille;
     } else if (f.Groupe.load() == AUCUN_GROUPE) {
         f.Groupe.store(1);
@@ -130,17 +130,17 @@ void VerifierContenus(const ContexteTravail& contexte) {
 
 void ListerUniques(const ContexteTravail& contexte) {
     EtatRecherche& etat = contexte.Etat;
-    contexte.Interface.AfficherGroupeUniques(etat.NbUniques.load());
+    contexte.Lignes.AfficherGroupeUniques(etat.NbUniques.load());
     while (!contexte.Arrete()) {
         const int32_t position = etat.PositionProgression.load();
         if (position >= etat.NbFichiers.load()) {
             break;
         }
         if (etat.Fichiers[position].Groupe.load() == AUCUN_GROUPE) {
-            (void)contexte.Interface.AjouterLigne(position, 0);
+            (void)contexte.Lignes.AjouterLigne(position, 0);
         }
         etat.PositionProgression.store(position + 1);
-        contexte.Interface.ProgressionChangee();
+        contexte.Suivi.ProgressionChangee();
         contexte.UniteFaite(Travailleur::Recherche);
     }
 }
@@ -150,12 +150,12 @@ void Lister(const ContexteTravail& contexte) {
     if (etat.Etape.load() != 4) {
         contexte.ChangerEtape(4);
         etat.PositionProgression.store(0);
-        contexte.Interface.ChangerEtape();
+        contexte.Suivi.ChangerEtape();
     }
     if (etat.ModeDoublons) {
-        contexte.Interface.TrierParDefaut();
+        contexte.Lignes.TrierParDefaut();
         if (!etat.EnregistrementDemande) {
-            contexte.Interface.AfficherGroupes();
+            contexte.Lignes.AfficherGroupes();
         }
     } else if (!contexte.Arrete()) {
         ListerUniques(contexte);

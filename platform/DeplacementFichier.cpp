@@ -1,5 +1,8 @@
 #include "platform/DeplacementFichier.h"
 
+#include "platform/Descripteur.h"
+#include "platform/EntreeAtteinte.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -9,30 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Closes the descriptor at the end of the scope.
-class Descripteur {
-  public:
-    explicit Descripteur(int fd) : m_fd(fd) {}
-    ~Descripteur() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descripteur(const Descripteur&) = delete;
-    Descripteur& operator=(const Descripteur&) = delete;
-
-    [[nodiscard]] int Fd() const { return m_fd; }
-    [[nodiscard]] bool Valide() const { return m_fd >= 0; }
-    // Close reports write-back errors of some file systems: it must succeed.
-    [[nodiscard]] bool Fermer() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int m_fd;
-};
 
 bool EcrireTout(int fd, const char* donnees, size_t taille) {
     while (taille > 0) {
@@ -98,37 +77,27 @@ bool Identiques(int source, int cible) {
     }
 }
 
-// The folder's entry for the new file must reach the disk before the only
-// other copy is removed.
-bool SynchroniserDossierDe(const std::string& chemin) {
-    const size_t separateur = chemin.rfind('/');
-    const std::string dossier = separateur == std::string::npos ? std::string(".")
-                                : separateur == 0               ? std::string("/")
-                                                                : chemin.substr(0, separateur);
-    Descripteur fd(::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return fd.Valide() && ::fsync(fd.Fd()) == 0;
-}
-
 // The copy that stands in for a rename across file systems. The target is
 // created exclusively, so it never replaces a file; until the source is
 // removed, every failure removes the target again.
-IssueDeplacement CopierPuisRetirer(const std::string& source, const std::string& cible) {
-    Descripteur entree(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+IssueDeplacement CopierPuisRetirer(const EntreeAtteinte& source, const EntreeAtteinte& cible) {
+    Descripteur entree(::openat(source.Dossier(), source.Nom(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     struct stat etat {};
-    if (!entree.Valide() || ::fstat(entree.Fd(), &etat) != 0 || !S_ISREG(etat.st_mode))
+    if (!entree.Ouvert() || ::fstat(entree.Valeur(), &etat) != 0 || !S_ISREG(etat.st_mode))
         return IssueDeplacement::Echec;
-    Descripteur sortie(
-        ::open(cible.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, etat.st_mode & 07777));
-    if (!sortie.Valide())
+    Descripteur sortie(::openat(cible.Dossier(), cible.Nom(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                                etat.st_mode & 07777));
+    if (!sortie.Ouvert())
         return errno == EEXIST ? IssueDeplacement::CibleExistante : IssueDeplacement::Echec;
     const std::array<timespec, 2> dates{etat.st_atim, etat.st_mtim};
-    const bool copie = Copier(entree.Fd(), sortie.Fd()) && ::fsync(sortie.Fd()) == 0 &&
-                       Identiques(entree.Fd(), sortie.Fd()) &&
-                       ::fchmod(sortie.Fd(), etat.st_mode & 07777) == 0 &&
-                       ::futimens(sortie.Fd(), dates.data()) == 0 && ::fsync(sortie.Fd()) == 0 &&
-                       sortie.Fermer() && SynchroniserDossierDe(cible);
-    if (!copie || ::unlink(source.c_str()) != 0) {
-        ::unlink(cible.c_str());
+    const bool copie = Copier(entree.Valeur(), sortie.Valeur()) && ::fsync(sortie.Valeur()) == 0 &&
+                       Identiques(entree.Valeur(), sortie.Valeur()) &&
+                       ::fchmod(sortie.Valeur(), etat.st_mode & 07777) == 0 &&
+                       ::futimens(sortie.Valeur(), dates.data()) == 0 &&
+                       ::fsync(sortie.Valeur()) == 0 && sortie.Fermer() &&
+                       cible.SynchroniserDossier();
+    if (!copie || ::unlinkat(source.Dossier(), source.Nom(), 0) != 0) {
+        ::unlinkat(cible.Dossier(), cible.Nom(), 0);
         return IssueDeplacement::Echec;
     }
     return IssueDeplacement::Deplace;
@@ -136,16 +105,16 @@ IssueDeplacement CopierPuisRetirer(const std::string& source, const std::string&
 
 // Where renameat2 cannot refuse to replace (a file system without
 // RENAME_NOREPLACE), a hard link can: it fails on an existing target.
-IssueDeplacement LierPuisDelier(const std::string& source, const std::string& cible) {
-    if (::link(source.c_str(), cible.c_str()) != 0) {
+IssueDeplacement LierPuisDelier(const EntreeAtteinte& source, const EntreeAtteinte& cible) {
+    if (::linkat(source.Dossier(), source.Nom(), cible.Dossier(), cible.Nom(), 0) != 0) {
         if (errno == EEXIST)
             return IssueDeplacement::CibleExistante;
         if (errno == EXDEV || errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK)
             return CopierPuisRetirer(source, cible);
         return IssueDeplacement::Echec;
     }
-    if (::unlink(source.c_str()) != 0) {
-        ::unlink(cible.c_str());
+    if (::unlinkat(source.Dossier(), source.Nom(), 0) != 0) {
+        ::unlinkat(cible.Dossier(), cible.Nom(), 0);
         return IssueDeplacement::Echec;
     }
     return IssueDeplacement::Deplace;
@@ -153,10 +122,13 @@ IssueDeplacement LierPuisDelier(const std::string& source, const std::string& ci
 
 } // namespace
 
-IssueDeplacement DeplacerFichier(const std::string& source, const std::string& cible) {
-    if (source.empty() || cible.empty())
+IssueDeplacement DeplacerFichier(const std::string& cheminSource, const std::string& cheminCible) {
+    if (cheminSource.empty() || cheminCible.empty())
         return IssueDeplacement::Echec;
-    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, cible.c_str(), RENAME_NOREPLACE) == 0)
+    const EntreeAtteinte source(cheminSource);
+    const EntreeAtteinte cible(cheminCible);
+    if (::renameat2(source.Dossier(), source.Nom(), cible.Dossier(), cible.Nom(),
+                    RENAME_NOREPLACE) == 0)
         return IssueDeplacement::Deplace;
     switch (errno) {
     case EEXIST:

@@ -24,11 +24,9 @@ class Descripteur {
     [[nodiscard]] int Valeur() const { return m_descripteur; }
     [[nodiscard]] bool Ouvert() const { return m_descripteur >= 0; }
 
-    void Fermer() {
-        if (m_descripteur >= 0) {
-            ::close(std::exchange(m_descripteur, -1));
-        }
-    }
+    // False when the close fails: some file systems report write-back
+    // errors only there.
+    bool Fermer() { return m_descripteur < 0 || ::close(std::exchange(m_descripteur, -1)) == 0; }
 
   private:
     int m_descripteur = -1;

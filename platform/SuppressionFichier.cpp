@@ -1,7 +1,12 @@
 #include "platform/SuppressionFichier.h"
 
+#include "platform/EntreeAtteinte.h"
+
 #include <unistd.h>
 
 bool SupprimerFichier(const std::string& chemin) {
-    return !chemin.empty() && ::unlink(chemin.c_str()) == 0;
+    if (chemin.empty())
+        return false;
+    const EntreeAtteinte fichier(chemin);
+    return ::unlinkat(fichier.Dossier(), fichier.Nom(), 0) == 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DestinationLignes.h"
 #include "results/FournisseurIcones.h"
 #include "results/LigneResultat.h"
 #include "results/ObservateurListe.h"
@@ -20,12 +21,14 @@ struct EtatRecherche;
 // group with its header once the headers are made. Rows are stored once,
 // by IdLigne; the list order is held apart from them, group by group, so
 // that sorting and removing never move a row and never touch more than one
-// group. Used from one thread at a time (the GUI thread in the window).
+// group. Used from one thread at a time (the GUI thread in the window):
+// the rows of a search reach it through a driver that passes the workers'
+// calls on.
 //
 // List order: the groups by increasing id, inside a group the sort order
 // (before the first sort, the order of addition). Display order: the groups
 // with a header by header position, each with its rows in list order.
-class ListeResultats {
+class ListeResultats final : public DestinationLignes {
   public:
     explicit ListeResultats(EtatRecherche& etat);
 
@@ -39,10 +42,10 @@ class ListeResultats {
     // Removes every row and header and switches grouped display on. The
     // result store is emptied by its owner (the search's start, the
     // import), after this: rows must never outlive the records they show.
-    void ViderResultats();
-    IdLigne AjouterLigne(int32_t fichier, int32_t groupe);
-    void AfficherGroupes();
-    void AfficherGroupeUniques(int32_t nombre);
+    void ViderResultats() override;
+    IdLigne AjouterLigne(int32_t fichier, int32_t groupe) override;
+    void AfficherGroupes() override;
+    void AfficherGroupeUniques(int32_t nombre) override;
     void RetirerLigne(IdLigne ligne);
     // Same outcome as RetirerLigne on each row in turn, in one pass per group.
     void RetirerLignes(const std::vector<IdLigne>& lignes);
@@ -54,7 +57,7 @@ class ListeResultats {
     // --- sorting ---
     void ListView1ColumnClick(int colonne);
     // Sorts with ColonneTri = -1: inside each group, the oldest file first.
-    void TrierParDefaut();
+    void TrierParDefaut() override;
     void Trier();
     [[nodiscard]] int ListView1Compare(IdLigne ligne1, IdLigne ligne2) const;
     [[nodiscard]] int ColonneTri() const { return m_colonneTri; }

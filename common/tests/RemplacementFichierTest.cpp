@@ -2,6 +2,7 @@
 
 #include "tests/support/DossierTemporaire.h"
 #include "tests/support/Fichiers.h"
+#include "tests/support/Personne.h"
 
 #include <csignal>
 #include <filesystem>
@@ -96,6 +97,23 @@ TEST_F(RemplacementFichierTest, TubeSansLecteurRefuseSansAttendre) {
     EXPECT_EQ(remplacement.Descripteur(), -1);
     EXPECT_EQ(remplacement.Erreur(), ENXIO);
     EXPECT_TRUE(fs::is_fifo(tube));
+}
+
+// A folder that may be written but not read cannot be synced after the
+// rename: the new list is in place all the same.
+TEST_F(RemplacementFichierTest, DossierSansDroitDeLectureRemplaceQuandMeme) {
+    const std::string dossier = m_dossier.Dossier("sans lecture");
+    const std::string cible = dossier + "liste.csv";
+    Ecrire(cible, "ancienne");
+    m_dossier.Ceder(Personne);
+    ASSERT_EQ(::chmod(dossier.c_str(), 0300), 0);
+    const int code = EnTantQuePersonne([&] {
+        RemplacementFichier remplacement(cible);
+        return remplacement.Ecrire("nouvelle") && remplacement.Valider() == 0 ? 0 : 1;
+    });
+    ::chmod(dossier.c_str(), 0700);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Lire(cible), "nouvelle");
 }
 
 TEST_F(RemplacementFichierTest, NouveauFichier) {

@@ -53,7 +53,7 @@ Issue ChercherAvecPanne(const DossierTemporaire& dossier, bool modeDoublons, con
     PreparerContenu(etat, {dossier.Dossier("a"), dossier.Dossier("b")});
     etat.ModeDoublons = modeDoublons;
     SortieEnregistree sortie;
-    RechercheSansFenetre recherche(etat, sortie);
+    RechercheSansFenetre recherche(etat, sortie, &sortie);
     Issue issue;
     recherche.Cycle().EnvoyerRapportBug = [&](const RapportBug& rapport) {
         issue.Rapports.push_back(rapport);
@@ -221,7 +221,7 @@ TEST(CycleRechercheTest, FermetureNeFaitPlusRien) {
     PreparerContenu(etat, {dossier.Racine() + "*"});
     SortieEnregistree sortie;
     {
-        CycleRecherche cycle(etat, sortie);
+        CycleRecherche cycle(etat, sortie, sortie);
         etat.Arret = ARRET_AUCUN;
         cycle.Demarrer();
         cycle.Fermer();

@@ -23,7 +23,7 @@ void PreparerContenu(EtatRecherche& etat, std::vector<std::string> racines) {
 
 FinDeRecherche Chercher(EtatRecherche& etat, SortieEnregistree& sortie,
                         std::function<bool(Travailleur)> finPrematuree) {
-    RechercheSansFenetre recherche(etat, sortie);
+    RechercheSansFenetre recherche(etat, sortie, &sortie);
     recherche.Cycle().FinPrematuree = std::move(finPrematuree);
     return recherche.Executer();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/CycleRecherche.h"
+#include "engine/DestinationLignes.h"
 #include "engine/EtatRecherche.h"
-#include "engine/InterfaceRecherche.h"
+#include "engine/SuiviRecherche.h"
 
 #include <functional>
 #include <mutex>
@@ -15,8 +16,8 @@ struct LigneAjoutee {
     bool operator==(const LigneAjoutee&) const = default;
 };
 
-// Records what a search hands to the GUI thread.
-class SortieEnregistree : public InterfaceRecherche {
+// Records what a search hands to the GUI thread, both sides in one order.
+class SortieEnregistree : public SuiviRecherche, public DestinationLignes {
   public:
     void AjouterAuRapport(const std::string& ligne) override { Rapport.push_back(ligne); }
     void ViderResultats() override {

@@ -1,6 +1,5 @@
 #include "engine/RechercheSansFenetre.h"
 #include "results/ExportListe.h"
-#include "results/SortieSansFenetre.h"
 #include "results/tests/FixtureListe.h"
 #include "tests/support/Fichiers.h"
 
@@ -35,8 +34,7 @@ class RechercheListeTest : public ::testing::Test, public FixtureListe {
         Etat.MemeTaille = true;
         Etat.MemeContenu = true;
         Etat.Racines = {m_dossier.string() + "/*"};
-        SortieSansFenetre sortie(Liste);
-        RechercheSansFenetre recherche(Etat, sortie);
+        RechercheSansFenetre recherche(Etat, Liste);
         recherche.Executer();
     }
 

@@ -1,4 +1,4 @@
-#include "app/InterfaceRechercheQt.h"
+#include "app/RelaisRecherche.h"
 
 #include <QElapsedTimer>
 #include <QMetaObject>
@@ -11,10 +11,10 @@ constexpr qint64 kTrancheMs = 40;
 
 } // namespace
 
-InterfaceRechercheQt::InterfaceRechercheQt(Destinataire destinataire, QObject* parent)
-    : QObject(parent), m_destinataire(std::move(destinataire)) {}
+RelaisRecherche::RelaisRecherche(SuiviRecherche& suivi, DestinationLignes& lignes, QObject* parent)
+    : QObject(parent), m_suivi(suivi), m_lignes(lignes) {}
 
-void InterfaceRechercheQt::Poster(Appel appel) {
+void RelaisRecherche::Poster(Appel appel) {
     std::lock_guard verrou(m_verrou);
     m_file.push_back(std::move(appel));
     if (m_livraisonDemandee)
@@ -24,69 +24,69 @@ void InterfaceRechercheQt::Poster(Appel appel) {
         this, [this] { Livrer(false); }, Qt::QueuedConnection);
 }
 
-void InterfaceRechercheQt::AjouterAuRapport(const std::string& ligne) {
+void RelaisRecherche::AjouterAuRapport(const std::string& ligne) {
     Poster(Rapport{ligne});
 }
 
-void InterfaceRechercheQt::ViderResultats() {
+void RelaisRecherche::ViderResultats() {
     m_lignesAjoutees = 0;
     Poster(Vidage{});
 }
 
-IdLigne InterfaceRechercheQt::AjouterLigne(int32_t fichier, int32_t groupe) {
+IdLigne RelaisRecherche::AjouterLigne(int32_t fichier, int32_t groupe) {
     Poster(Ligne{fichier, groupe});
     return m_lignesAjoutees.fetch_add(1);
 }
 
-void InterfaceRechercheQt::ChangerEtape() {
+void RelaisRecherche::ChangerEtape() {
     Poster(Etape{});
 }
 
-void InterfaceRechercheQt::TrierParDefaut() {
+void RelaisRecherche::TrierParDefaut() {
     Poster(TriParDefaut{});
 }
 
-void InterfaceRechercheQt::AfficherGroupes() {
+void RelaisRecherche::AfficherGroupes() {
     Poster(Groupes{});
 }
 
-void InterfaceRechercheQt::AfficherGroupeUniques(int32_t nombre) {
+void RelaisRecherche::AfficherGroupeUniques(int32_t nombre) {
     Poster(GroupeUniques{nombre});
 }
 
-void InterfaceRechercheQt::FinTravail(Travailleur travailleur) {
+void RelaisRecherche::FinTravail(Travailleur travailleur) {
     Poster(Fin{travailleur});
 }
 
-void InterfaceRechercheQt::ProgressionChangee() {
+void RelaisRecherche::ProgressionChangee() {
     if (m_progressionDemandee.exchange(true))
         return;
     QMetaObject::invokeMethod(
         this,
         [this] {
             m_progressionDemandee = false;
-            m_destinataire.ProgressionChangee();
+            m_suivi.ProgressionChangee();
         },
         Qt::QueuedConnection);
 }
 
-void InterfaceRechercheQt::RafraichirInterface() {
+void RelaisRecherche::RafraichirInterface() {
     if (m_rafraichissementDemande.exchange(true))
         return;
     QMetaObject::invokeMethod(
         this,
         [this] {
             m_rafraichissementDemande = false;
-            m_destinataire.RafraichirInterface();
+            m_suivi.RafraichirInterface();
         },
         Qt::QueuedConnection);
 }
 
-void InterfaceRechercheQt::Vider() {
+void RelaisRecherche::Vider() {
     Livrer(true);
 }
 
-void InterfaceRechercheQt::Livrer(bool sansLimite) {
+void RelaisRecherche::Livrer(bool sansLimite) {
     // A handler that opens a message box runs a nested event loop; the
     // delivery under way carries on when it returns.
     if (m_enLivraison)
@@ -116,26 +116,26 @@ void InterfaceRechercheQt::Livrer(bool sansLimite) {
     m_enLivraison = false;
 }
 
-void InterfaceRechercheQt::Executer(Appel& appel) {
+void RelaisRecherche::Executer(Appel& appel) {
     std::visit(
         [this](auto& a) {
             using T = std::decay_t<decltype(a)>;
             if constexpr (std::is_same_v<T, Rapport>)
-                m_destinataire.AjouterAuRapport(a.Ligne);
+                m_suivi.AjouterAuRapport(a.Ligne);
             else if constexpr (std::is_same_v<T, Vidage>)
-                m_destinataire.ViderResultats();
+                m_lignes.ViderResultats();
             else if constexpr (std::is_same_v<T, Ligne>)
-                m_destinataire.AjouterLigne(a.Fichier, a.Groupe);
+                static_cast<void>(m_lignes.AjouterLigne(a.Fichier, a.Groupe));
             else if constexpr (std::is_same_v<T, Etape>)
-                m_destinataire.ChangerEtape();
+                m_suivi.ChangerEtape();
             else if constexpr (std::is_same_v<T, TriParDefaut>)
-                m_destinataire.TrierParDefaut();
+                m_lignes.TrierParDefaut();
             else if constexpr (std::is_same_v<T, Groupes>)
-                m_destinataire.AfficherGroupes();
+                m_lignes.AfficherGroupes();
             else if constexpr (std::is_same_v<T, GroupeUniques>)
-                m_destinataire.AfficherGroupeUniques(a.Nombre);
+                m_lignes.AfficherGroupeUniques(a.Nombre);
             else
-                m_destinataire.FinTravail(a.Qui);
+                m_suivi.FinTravail(a.Qui);
         },
         appel);
 }
