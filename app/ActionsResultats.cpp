@@ -92,7 +92,7 @@ IdLigne ActionsResultats::LigneSelectionnee() const {
         const QModelIndexList lignes = selection->selectedRows();
         index = lignes.isEmpty() ? QModelIndex() : lignes.first();
     }
-    const IdLigne ligne = m_fenetre.Session().Modele().LigneDe(index);
+    const IdLigne ligne = m_fenetre.Resultats().Modele().LigneDe(index);
     return m_fenetre.Session().Liste().EstListee(ligne) ? ligne : -1;
 }
 

@@ -4,9 +4,12 @@
 #include <QFileInfo>
 #include <QStyle>
 
+IconesDossiers::IconesDossiers()
+    : m_dossier(QApplication::style()->standardIcon(QStyle::SP_DirIcon)),
+      m_fichier(QApplication::style()->standardIcon(QStyle::SP_FileIcon)) {}
+
 QIcon IconesDossiers::icon(IconType type) const {
-    return QApplication::style()->standardIcon(type == File ? QStyle::SP_FileIcon
-                                                            : QStyle::SP_DirIcon);
+    return type == File ? m_fichier : m_dossier;
 }
 
 QIcon IconesDossiers::icon(const QFileInfo& info) const {

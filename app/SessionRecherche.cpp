@@ -1,6 +1,5 @@
 #include "app/SessionRecherche.h"
 
-#include "app/ModeleResultats.h"
 #include "app/RelaisRecherche.h"
 #include "app/SortieImportationQt.h"
 #include "common/Messages.h"
@@ -22,12 +21,6 @@ SessionRecherche::SessionRecherche(QObject* parent)
 }
 
 SessionRecherche::~SessionRecherche() = default;
-
-ModeleResultats& SessionRecherche::Modele() {
-    if (!m_modele)
-        m_modele = std::make_unique<ModeleResultats>(*m_liste);
-    return *m_modele;
-}
 
 void SessionRecherche::Preparer() {
     m_etat->Etape = 0;

@@ -18,10 +18,9 @@
 class RelaisRecherche;
 class SortieImportationQt;
 class ListeResultats;
-class ModeleResultats;
 
 // One search at a time and what it leaves: the result store, the results
-// list and its item model, the report (kept as lines) and the summary, and
+// list, the report (kept as lines) and the summary, and
 // the life of the workers. It needs an event loop but no widget: the window
 // shows what its signals say, and a run without window waits for Terminee.
 // Every operation runs on the thread that made it; the workers' calls reach
@@ -35,8 +34,6 @@ class SessionRecherche : public QObject, private SuiviRecherche {
 
     [[nodiscard]] EtatRecherche& Etat() { return *m_etat; }
     [[nodiscard]] ListeResultats& Liste() { return *m_liste; }
-    // Made the first time it is asked for: a run without window has none.
-    [[nodiscard]] ModeleResultats& Modele();
     [[nodiscard]] CycleRecherche& Cycle() { return *m_cycle; }
     // Its EnvoyerRapportBug sends the problem report of an import.
     [[nodiscard]] Importation& Import() { return *m_importation; }
@@ -97,8 +94,6 @@ class SessionRecherche : public QObject, private SuiviRecherche {
 
     std::unique_ptr<EtatRecherche> m_etat;
     std::unique_ptr<ListeResultats> m_liste;
-    // Observes the list: it goes before the list does.
-    std::unique_ptr<ModeleResultats> m_modele;
     RelaisRecherche* m_relais = nullptr;
     std::unique_ptr<CycleRecherche> m_cycle;
     std::unique_ptr<SortieImportationQt> m_sortieImportation;

@@ -41,7 +41,8 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     : QMainWindow(parent), m_dossierProgramme(std::move(parametres.DossierProgramme)),
       m_dossierReglages(DossierReglages(m_dossierProgramme)),
       m_arguments(std::move(parametres.Arguments)), m_cacheeAuLancement(parametres.Cachee),
-      m_session(std::make_unique<SessionRecherche>()) {
+      m_session(std::make_unique<SessionRecherche>()),
+      m_modele(std::make_unique<ModeleResultats>(m_session->Liste())) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromStdString(TexteFenetre("TForm1")));
     setMinimumSize(600, 508);
@@ -60,7 +61,7 @@ TForm1::TForm1(ParametresFenetre parametres, QWidget* parent)
     m_accueil = new VueAccueil(m_zone);
     m_dossiers = new VueDossiers(FichierOptions(), m_zone);
     m_rapport = new VueRapport(*m_session, m_zone);
-    m_resultats = new VueResultats(m_session->Modele(), m_zone);
+    m_resultats = new VueResultats(*m_modele, m_zone);
     CreerServicesEnLigne();
     m_importation = new ImportationListe(*this);
     m_choixLangue = new ChoixLangue(*this);

@@ -15,6 +15,7 @@ class Aide;
 class ChoixLangue;
 class ActionsResultats;
 class ImportationListe;
+class ModeleResultats;
 class QLabel;
 class ServicesEnLigne;
 class SessionRecherche;
@@ -133,6 +134,8 @@ class TForm1 : public QMainWindow {
     bool m_visible = true;
     ServicesEnLigne* m_enLigne = nullptr;
     std::unique_ptr<SessionRecherche> m_session;
+    // Observes the session's list: it goes before the list does.
+    std::unique_ptr<ModeleResultats> m_modele;
     std::unique_ptr<MenusFenetre> m_menus;
     QWidget* m_zone = nullptr;
     QLabel* Image1 = nullptr;

@@ -60,13 +60,13 @@ struct Banc {
     void Afficher() {
         if (Etat().ModeDoublons)
             Liste().AfficherGroupes();
-        Fenetre->Session().Modele().Publier();
+        Fenetre->Resultats().Modele().Publier();
         Fenetre->Rsultats1Click();
         Fenetre->show();
         QVERIFY(QTest::qWaitForWindowExposed(Fenetre.get()));
     }
     void Selectionner(IdLigne ligne) {
-        ListView1()->setCurrentIndex(Fenetre->Session().Modele().IndexDe(ligne));
+        ListView1()->setCurrentIndex(Fenetre->Resultats().Modele().IndexDe(ligne));
     }
     void Touche(Qt::Key touche) { QTest::keyClick(ListView1(), touche); }
     [[nodiscard]] bool Existe(const std::string& nom) const { return ::Existe(Chemin(nom)); }

@@ -80,13 +80,13 @@ int main(int argc, char* argv[]) {
     for (IdLigne ligne : lignes)
         if (liste.Nom(ligne) == "plage.PNG")
             photo = ligne;
-    vue->setCurrentIndex(fenetre.Session().Modele().IndexDe(lignes[1]));
+    vue->setCurrentIndex(fenetre.Resultats().Modele().IndexDe(lignes[1]));
     const QRect rang = vue->visualRect(vue->currentIndex());
     fenetre.Actions().ListView1ContextPopup(rang.center());
     ecran(QStringLiteral("menu.png"));
     fenetre.Actions().PopupMenu1->hide();
 
-    vue->setCurrentIndex(fenetre.Session().Modele().IndexDe(photo));
+    vue->setCurrentIndex(fenetre.Resultats().Modele().IndexDe(photo));
     const QRect rangPhoto = vue->visualRect(vue->currentIndex());
     QCursor::setPos(vue->viewport()->mapToGlobal(rangPhoto.center()));
     fenetre.Actions().ListView1Click();

@@ -30,4 +30,11 @@ TEST(DossierProgrammeConstruit, TableAnglaiseEtAideDesDeuxLangues) {
     EXPECT_NE(TableFrancaise().Message(5), anglais->Message(5));
 }
 
+// ... and its windows module beside the executable.
+TEST(DossierProgrammeConstruit, ModuleDesFenetresACoteDeLExecutable) {
+    EXPECT_EQ(fs::path(PAIRFIND_MODULE_FENETRES).parent_path(),
+              fs::path(PAIRFIND_EXECUTABLE).parent_path());
+    EXPECT_TRUE(fs::is_regular_file(PAIRFIND_MODULE_FENETRES));
+}
+
 } // namespace

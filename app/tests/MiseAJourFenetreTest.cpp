@@ -21,6 +21,9 @@ class MiseAJourFenetreTest : public QObject {
     struct Essai {
         Essai() {
             fs::copy_file(PAIRFIND_EXECUTABLE, Programme.Dossier() + "Pairfind");
+            fs::copy_file(PAIRFIND_MODULE_FENETRES,
+                          Programme.Dossier() +
+                              fs::path(PAIRFIND_MODULE_FENETRES).filename().string());
             Ancien = Lire("Pairfind");
             // Bytes after the end of an executable change nothing to how it runs.
             Nouveau = Ancien + "nouvelle version";

@@ -23,14 +23,20 @@ extern char** environ;
 
 namespace {
 
-// The built executable, copied into a temporary program folder, run with
-// the test's environment changed by `variables` (an empty value removes the
-// variable). Its standard error goes to the file "stderr" of the folder.
+enum class Module { Copie, Absent };
+
+// The built executable and its windows module (unless asked otherwise),
+// copied into a temporary program folder, run with the test's environment
+// changed by `variables` (an empty value removes the variable). Its standard
+// error goes to the file "stderr" of the folder.
 class ProgrammeTemporaire {
   public:
-    ProgrammeTemporaire() {
+    explicit ProgrammeTemporaire(Module module = Module::Copie) {
         m_executable = m_dossier.Chemin("Pairfind");
         fs::copy_file(PAIRFIND_EXECUTABLE, m_executable);
+        if (module == Module::Copie)
+            fs::copy_file(PAIRFIND_MODULE_FENETRES,
+                          m_dossier.Chemin(fs::path(PAIRFIND_MODULE_FENETRES).filename().string()));
     }
 
     [[nodiscard]] std::string Chemin(const std::string& nom) const { return m_dossier.Chemin(nom); }
@@ -151,6 +157,44 @@ TEST(PairfindExecutable, SansAffichageNiFichierDeResultatDitCommentFaire) {
     EXPECT_NE(programme.Erreurs().find("Pairfind hidden <folder>"), std::string::npos)
         << programme.Erreurs();
     EXPECT_FALSE(fs::exists(programme.Chemin("Option.ini")));
+}
+
+// The unattended run needs Qt Core alone: neither the windows module nor
+// any GUI, network or cryptography library is loaded, even when the module
+// is there.
+TEST(PairfindExecutable, ExecutionSansAffichageNeChargeQueQtCore) {
+    ProgrammeTemporaire programme;
+    fs::create_directory(programme.Chemin("vide"));
+    auto variables = kSansAffichage;
+    variables["LD_DEBUG"] = "libs";
+    const auto code = programme.Lancer(
+        {"hidden", programme.Chemin("vide"), programme.Chemin("liste.csv")}, variables);
+    EXPECT_EQ(code, 0);
+    const auto chargees = programme.Erreurs();
+    EXPECT_NE(chargees.find("calling init: "), std::string::npos) << chargees;
+    EXPECT_NE(chargees.find("/libQt6Core.so"), std::string::npos) << chargees;
+    for (const char* bibliotheque :
+         {"Pairfind-fenetres", "libQt6Gui", "libQt6Widgets", "libcurl", "libcrypto", "libssl"})
+        EXPECT_EQ(chargees.find(bibliotheque), std::string::npos) << bibliotheque;
+}
+
+// Without its windows module the program says what is missing and fails,
+// instead of showing nothing; the unattended run still works.
+TEST(PairfindExecutable, SansModuleDesFenetresDitQuoiEtEchoue) {
+    ProgrammeTemporaire programme(Module::Absent);
+    fs::create_directory(programme.Chemin("vide"));
+    const auto code = programme.Lancer({}, kSansAffichage);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(programme.Erreurs().find(programme.Chemin("Pairfind-fenetres.so")), std::string::npos)
+        << programme.Erreurs();
+    EXPECT_NE(programme.Erreurs().find("reinstall the program"), std::string::npos);
+    EXPECT_FALSE(fs::exists(programme.Chemin("Option.ini")));
+
+    const auto automatique = programme.Lancer(
+        {"hidden", programme.Chemin("vide"), programme.Chemin("liste.csv")}, kSansAffichage);
+    EXPECT_EQ(automatique, 0) << programme.Erreurs();
+    EXPECT_EQ(programme.Erreurs(), "");
+    EXPECT_TRUE(fs::exists(programme.Chemin("Option.ini")));
 }
 
 class SansAffichage : public ::testing::TestWithParam<std::map<std::string, std::string>> {};

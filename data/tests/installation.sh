@@ -41,6 +41,11 @@ cat "$racine/erreurs"
 grep -q 'a.txt' "$racine/sortie/liste.csv"
 grep -q 'b.txt' "$racine/sortie/liste.csv"
 test -s "$racine/home/config/Pairfind/Option.ini"
+echo "Loading the installed windows module"
+env -i PATH=/usr/bin:/bin HOME="$racine/home" XDG_CONFIG_HOME="$racine/home/config" \
+    XDG_DATA_HOME="$racine/home/donnees" XDG_RUNTIME_DIR="$racine/home" LANG=C.UTF-8 \
+    "${utilisateur[@]}" "$prefixe/bin/pairfind" 2>"$racine/erreurs" || true
+grep -q 'No display' "$racine/erreurs" || { cat "$racine/erreurs"; exit 1; }
 apres=$(cd "$prefixe" && find . -printf '%p %s %T@\n' | sort)
 if [ "$avant" != "$apres" ]; then
     echo "The installed program changed its own folder:"
