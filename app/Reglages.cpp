@@ -21,6 +21,11 @@ void Reglages::EcrireEntier(const std::string& section, const std::string& cle, 
         Retenir(m_fichier.EcrireEntier(section, cle, valeur));
 }
 
+void Reglages::Ecrire(const std::vector<SectionIni>& sections) {
+    if (!m_echec)
+        Retenir(m_fichier.Ecrire(sections));
+}
+
 void Reglages::EffacerSection(const std::string& section) {
     static_cast<void>(m_fichier.EffacerSection(section));
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // One settings file, read and written through the INI store, for one
 // operation that writes several keys: once a write fails, the later writes of
@@ -17,6 +18,8 @@ class Reglages {
     void EcrireTexte(const std::string& section, const std::string& cle, const std::string& valeur);
     void EcrireBooleen(const std::string& section, const std::string& cle, bool valeur);
     void EcrireEntier(const std::string& section, const std::string& cle, int valeur);
+    // Several keys in one writing of the file (FichierIni::Ecrire).
+    void Ecrire(const std::vector<SectionIni>& sections);
     // Errors are ignored.
     void EffacerSection(const std::string& section);
 

@@ -1,6 +1,8 @@
 #include "app/TableOptions.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -61,7 +63,19 @@ std::string LireOption(const FichierIni& fichier, const OptionDeclaree& option,
     return option.Defaut;
 }
 
+namespace {
+
+// The list of extensions has one key for included and one for excluded ones.
+const char* CleEnregistree(const OptionDeclaree& option, bool extensionsIncluses) {
+    if (option.Genre != G::ListeExtensions)
+        return option.Cle;
+    return extensionsIncluses ? CleExtensionsIncluses : CleExtensionsExcluses;
+}
+
+} // namespace
+
 void EnregistrerChoix(const ChoixRecherche& choix, Reglages& options) {
+    std::vector<SectionIni> cles;
     for (const OptionDeclaree& option : TableOptions) {
         std::string valeur =
             LireOption(options.Fichier(), option, choix.ExtensionsIncluses, choix.ListeExtensions);
@@ -76,23 +90,13 @@ void EnregistrerChoix(const ChoixRecherche& choix, Reglages& options) {
                     valeur = std::to_string(static_cast<int>(choix.*champ));
             },
             option.Champ);
-        switch (option.Genre) {
-        case G::Booleen:
-            options.EcrireBooleen(option.Section, option.Cle, valeur == "1");
-            break;
-        case G::Indice:
-            options.EcrireEntier(option.Section, option.Cle, std::stoi(valeur));
-            break;
-        case G::Chiffres:
-            options.EcrireTexte(option.Section, option.Cle, valeur);
-            break;
-        case G::ListeExtensions:
-            options.EcrireTexte(
-                option.Section,
-                choix.ExtensionsIncluses ? CleExtensionsIncluses : CleExtensionsExcluses, valeur);
-            break;
-        }
+        cles.push_back({option.Section,
+                        {{CleEnregistree(option, choix.ExtensionsIncluses), std::move(valeur)}}});
     }
+    // The values are already as the window writes them ("1"/"0", an index,
+    // digits, a list). The whole table goes in one writing: key by key, the
+    // file would be read and parsed again, and replaced, for each of them.
+    options.Ecrire(cles);
 }
 
 ChoixRecherche LireChoix(const FichierIni& fichier) {
