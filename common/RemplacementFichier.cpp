@@ -73,6 +73,7 @@ void SynchroniserDossier(const std::string& fichier) {
 RemplacementFichier::RemplacementFichier(std::string chemin) : m_cible(CibleFinale(chemin)) {
     struct stat attributs {};
     const bool existe = ::stat(m_cible.c_str(), &attributs) == 0;
+    m_synchroniser = existe;
     if (existe && ::faccessat(AT_FDCWD, m_cible.c_str(), W_OK, AT_EACCESS) != 0) {
         m_erreur = errno;
         return;
@@ -113,7 +114,7 @@ bool RemplacementFichier::Ecrire(std::string_view texte) {
 }
 
 int RemplacementFichier::Valider() {
-    if (m_erreur == 0 && !m_temporaire.empty() && ::fsync(m_descripteur) != 0) {
+    if (m_erreur == 0 && !m_temporaire.empty() && m_synchroniser && ::fsync(m_descripteur) != 0) {
         m_erreur = errno;
     }
     if (m_descripteur >= 0 && ::close(m_descripteur) != 0 && m_erreur == 0) {
@@ -125,7 +126,8 @@ int RemplacementFichier::Valider() {
             m_erreur = errno;
         } else {
             m_temporaire.clear();
-            SynchroniserDossier(m_cible);
+            if (m_synchroniser)
+                SynchroniserDossier(m_cible);
         }
     }
     Abandonner();

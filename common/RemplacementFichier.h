@@ -7,6 +7,9 @@
 // bytes go to a new file beside it, which is synced and then renamed over
 // it. A crash, a signal or a full disk in the middle leaves the previous
 // file whole, never half a file; once renamed, the folder is synced too.
+// Where there was no previous file there is nothing to keep whole: the new
+// file still appears in one step, but unsynced (a sync costs milliseconds,
+// as long as a small search, and a power cut could only lose what it made).
 // A target that is a link is replaced where the link leads (the link
 // stays). A target that is not a regular file (a named pipe, a device), or
 // whose folder refuses new files, is written in place as before. An
@@ -38,4 +41,6 @@ class RemplacementFichier {
     std::string m_temporaire;
     int m_descripteur = -1;
     int m_erreur = 0;
+    // A previous file is there to be kept whole.
+    bool m_synchroniser = false;
 };

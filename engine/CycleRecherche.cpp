@@ -56,11 +56,13 @@ FinDeRecherche CycleRecherche::FinRecherche() {
     fin.AvecResultats =
         m_etat.ModeDoublons ? m_etat.NbDupliques.load() > 0 : m_etat.NbUniques.load() > 0;
     fin.ReprendreGroupes = !terminee;
-    // The other workers read the pairs: they have stopped or are about to,
-    // and are waited for before the pairs go.
+    // The other workers read the pairs and the working data: they have
+    // stopped or are about to, and are waited for before these go, so that
+    // the list is made and written without them.
     Rejoindre(Travailleur::Analyse);
     Rejoindre(Travailleur::MAJInterface);
     m_etat.Doublons.Vider();
+    m_travail.Vider();
 
     const int32_t erreurs = m_etat.NbErreurs.load();
     // A file that could not be read may be a copy of a file listed as

@@ -550,6 +550,18 @@ void Publier(const ContexteTravail& contexte) {
     plan.Complet = true;
 }
 
+// Once the plan is complete only its verifications are read, until they are
+// recorded: the key index, the first blocks and the classes go before the
+// list is made.
+void Alleger(const ContexteTravail& contexte) {
+    TravailRecherche& travail = contexte.Travail;
+    travail.Cles.Vider();
+    travail.Premiers.Vider();
+    travail.Plan.Classes = {};
+    travail.Plan.PlaceDe = {};
+    travail.Plan.Issues = std::vector<IssueClasse>();
+}
+
 } // namespace
 
 bool EtablirPlan(const ContexteTravail& contexte, const std::function<void()>& enregistrer) {
@@ -570,6 +582,7 @@ bool EtablirPlan(const ContexteTravail& contexte, const std::function<void()>& e
     Publier(contexte);
     enregistrer();
     if (plan.Complet) {
+        Alleger(contexte);
         return true;
     }
     // Key classes are independent: two threads take them in turn, in the
@@ -617,5 +630,6 @@ bool EtablirPlan(const ContexteTravail& contexte, const std::function<void()>& e
         return false;
     }
     Publier(contexte);
+    Alleger(contexte);
     return true;
 }
