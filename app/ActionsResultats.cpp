@@ -183,8 +183,10 @@ void ActionsResultats::ListView1ContextPopup(const QPoint& position) {
     PopupMenu1->popup(m_fenetre.Resultats().ListView1->viewport()->mapToGlobal(position));
 }
 
+// The list also sends events while the window is being destroyed, when its
+// results view is no longer one: the view is only looked at for a key.
 bool ActionsResultats::eventFilter(QObject* objet, QEvent* evenement) {
-    if (objet == m_fenetre.Resultats().ListView1 && evenement->type() == QEvent::KeyPress) {
+    if (evenement->type() == QEvent::KeyPress && objet == m_fenetre.Resultats().ListView1) {
         const int touche = static_cast<QKeyEvent*>(evenement)->key();
         if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
             Executer1Click();
