@@ -5,12 +5,17 @@
 #include "engine/Analyse.h"
 #include "engine/MAJInterface.h"
 #include "engine/Recherche.h"
+#include "platform/TableDescripteurs.h"
 
 namespace {
 
 constexpr int32_t RelancesRecherche = 100;
 constexpr int32_t RelancesAnalyse = 100;
 constexpr int32_t RelancesMAJInterface = 50;
+
+// Room for the files a search holds open at once: the two readers keep up to
+// 128 folders and a batch of 32 files each, the walk one folder per level.
+constexpr int DescripteursRecherche = 512;
 
 } // namespace
 
@@ -30,6 +35,7 @@ void CycleRecherche::Demarrer() {
     Rejoindre(Travailleur::MAJInterface);
     m_etat.RemettreAZero();
     m_travail.Vider();
+    AgrandirTableDescripteurs(DescripteursRecherche);
     Lancer(Travailleur::Recherche);
     Lancer(Travailleur::MAJInterface);
     Lancer(Travailleur::Analyse);
