@@ -437,7 +437,7 @@ bool DerniersUtiles(const EtatRecherche& etat, const IndexCles& cles, int32_t no
 }
 
 // The first compared block of every file that has a key partner and was not
-// read while pairing, by two threads taking the files in scan order (files of
+// read by an earlier run of the worker, by two threads taking the files in scan order (files of
 // one folder together) a batch at a time, each batch read together
 // (PremiersBlocs::Lire). False when the search was stopped.
 bool LirePremiersBlocs(const ContexteTravail& contexte) {
