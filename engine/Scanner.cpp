@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "common/SurUneLigne.h"
 #include "engine/NomEtExtension.h"
+#include "engine/ProspectionDossiers.h"
 #include "platform/DateDos.h"
 #include "platform/Descripteur.h"
 #include "platform/MinusculesLocales.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -58,6 +60,23 @@ constexpr std::size_t EntreesPourDeuxFils = 48;
 // their child when the walk comes back to them.
 constexpr std::size_t DossiersOuvertsMax = 64;
 
+// Reading ahead starts once listing this many folders had to read this many
+// 512-byte blocks from disk each: the disk is cold. (A warm walk too reads
+// a block now and then, never as much.) Then this many threads read ahead
+// up to this many subfolders of each folder of the walk's branch.
+constexpr int DossiersLusDuDisque = 4;
+constexpr long BlocsDossierFroid = 64;
+constexpr std::size_t FilsProspection = 4;
+constexpr std::size_t FenetreProspection = 8;
+
+// Blocks the calling thread has read from disk so far (the page cache
+// spares the others).
+long BlocsLusDuDisque() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_inblock;
+}
+
 // One entry of a folder kept after the enumeration filters, with what the
 // walk needs from its attributes.
 struct Entree {
@@ -98,6 +117,11 @@ struct Niveau {
     // The folder's record in EtatRecherche::Dossiers, made with its first
     // file kept; -1 before.
     int64_t Enregistrement = -1;
+    // Reading ahead: the entries looked at for subfolders to announce, the
+    // subfolders announced and those the walk has taken.
+    std::size_t EntreesAnnoncees = 0;
+    std::size_t DossiersAnnonces = 0;
+    std::size_t DossiersPris = 0;
 };
 
 // A second thread that examines half of the entries of a large folder while
@@ -314,6 +338,8 @@ class ParcoursDossiers {
             const Entree& entree = niveau.Liste.Entrees[niveau.Suivante++];
             const std::string_view nom = niveau.Liste.Nom(entree);
             if (entree.Genre == Nature::Dossier) {
+                ++niveau.DossiersPris;
+                Prospecter(niveau, m_profondeur - 1);
                 if (AEntrer(entree.Id) && Entrer(niveau, entree)) {
                     continue;
                 }
@@ -375,19 +401,55 @@ class ParcoursDossiers {
             m_niveaux.emplace_back(std::make_unique<Niveau>());
         }
         Niveau& niveau = *m_niveaux[m_profondeur];
+        const long blocsLus = BlocsLusDuDisque();
         if (!Enumerer(dossier.Valeur(), niveau.Liste)) {
             return false;
         }
+        ReconnaitreDisqueFroid(BlocsLusDuDisque() - blocsLus);
         niveau.Suivante = 0;
         niveau.Id = IdDe(dossier.Valeur());
         niveau.Dossier = std::move(dossier);
         niveau.LongueurChemin = m_chemin.size();
         niveau.Enregistrement = -1;
+        niveau.EntreesAnnoncees = 0;
+        niveau.DossiersAnnonces = 0;
+        niveau.DossiersPris = 0;
+        Prospecter(niveau, m_profondeur);
         ++m_profondeur;
         if (m_profondeur > DossiersOuvertsMax) {
             m_niveaux[m_profondeur - 1 - DossiersOuvertsMax]->Dossier.Fermer();
         }
         return true;
+    }
+
+    // Starts reading ahead once enough folders were listed from the disk;
+    // `blocs` were read to list the last one.
+    void ReconnaitreDisqueFroid(long blocs) {
+        if (!m_prospection && blocs >= BlocsDossierFroid &&
+            ++m_dossiersLusDuDisque == DossiersLusDuDisque) {
+            m_prospection = std::make_unique<ProspectionDossiers>(FilsProspection);
+        }
+    }
+
+    // Once the disk is known to be cold, keeps the next FenetreProspection
+    // subfolders of `niveau` (at `profondeur`, the current end of the walk's
+    // path) announced ahead of the walk.
+    void Prospecter(Niveau& niveau, std::size_t profondeur) {
+        if (!m_prospection) {
+            return;
+        }
+        const std::vector<Entree>& entrees = niveau.Liste.Entrees;
+        while (niveau.EntreesAnnoncees < entrees.size() &&
+               niveau.DossiersAnnonces < niveau.DossiersPris + FenetreProspection) {
+            const Entree& entree = entrees[niveau.EntreesAnnoncees++];
+            if (entree.Genre == Nature::Dossier && !m_exclus.contains(entree.Id) &&
+                !m_parcourus.contains(entree.Id)) {
+                std::string chemin = m_chemin.substr(0, niveau.LongueurChemin);
+                chemin.append(niveau.Liste.Nom(entree)).append("/");
+                m_prospection->Annoncer(profondeur, std::move(chemin));
+                ++niveau.DossiersAnnonces;
+            }
+        }
     }
 
     // Leaves the current folder for its parent, reopening the parent
@@ -396,6 +458,9 @@ class ParcoursDossiers {
     void Remonter() {
         Niveau& fini = *m_niveaux[m_profondeur - 1];
         --m_profondeur;
+        if (m_prospection) {
+            m_prospection->Abandonner(m_profondeur);
+        }
         if (m_profondeur > 0) {
             Niveau& parent = *m_niveaux[m_profondeur - 1];
             if (!parent.Dossier.Ouvert() && fini.Dossier.Ouvert()) {
@@ -551,6 +616,8 @@ class ParcoursDossiers {
     std::size_t m_profondeur = 0;
     std::string m_chemin;
     std::unique_ptr<AideExamen> m_aide;
+    int m_dossiersLusDuDisque = 0;
+    std::unique_ptr<ProspectionDossiers> m_prospection;
 };
 
 bool ReserverCapacites(EtatRecherche& etat) {
