@@ -38,8 +38,8 @@ TEST(ProspectionDossiers, LitSansRienChangerEtSArreteAvecLaMarche) {
     {
         ProspectionDossiers prospection(4);
         for (const std::string& chemin :
-             {dossier / "a/", dossier / "a/sous/", dossier / "absent/", dossier / "fichier/",
-              ferme, dossierProfond, std::string()}) {
+             {dossier / "a/", dossier / "a/sous/", dossier / "absent/", dossier / "fichier/", ferme,
+              dossierProfond, std::string()}) {
             prospection.Annoncer(1, chemin);
         }
         prospection.Abandonner(2);
