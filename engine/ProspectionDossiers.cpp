@@ -1,5 +1,6 @@
 #include "engine/ProspectionDossiers.h"
 
+#include "engine/TypeExamine.h"
 #include "platform/Descripteur.h"
 #include "platform/OuvrirChemin.h"
 
@@ -77,9 +78,7 @@ void ProspectionDossiers::Lire(const std::string& chemin) const {
     }
     while (const dirent* element = ::readdir(repertoire)) {
         const std::string_view nom = element->d_name;
-        const unsigned char type = element->d_type;
-        if (nom == "." || nom == ".." ||
-            (type != DT_REG && type != DT_DIR && type != DT_LNK && type != DT_UNKNOWN)) {
+        if (nom == "." || nom == ".." || !TypeExamine(element->d_type)) {
             continue;
         }
         struct stat attributs {};

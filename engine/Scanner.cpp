@@ -4,6 +4,7 @@
 #include "common/SurUneLigne.h"
 #include "engine/NomEtExtension.h"
 #include "engine/ProspectionDossiers.h"
+#include "engine/TypeExamine.h"
 #include "platform/DateDos.h"
 #include "platform/Descripteur.h"
 #include "platform/MinusculesLocales.h"
@@ -548,8 +549,7 @@ class ParcoursDossiers {
     // cannot tell whether files are left out.
     static void Examiner(int descripteur, const char* nom, Entree& entree) {
         entree.Genre = Nature::Ignoree;
-        const unsigned char type = entree.Type;
-        if (type != DT_REG && type != DT_DIR && type != DT_LNK && type != DT_UNKNOWN) {
+        if (!TypeExamine(entree.Type)) {
             return;
         }
         struct stat attributs {};
