@@ -59,25 +59,21 @@ void RelaisRecherche::FinTravail(Travailleur travailleur) {
 }
 
 void RelaisRecherche::ProgressionChangee() {
-    if (m_progressionDemandee.exchange(true))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_progressionDemandee = false;
-            m_suivi.ProgressionChangee();
-        },
-        Qt::QueuedConnection);
+    PosterUneFois(m_progressionDemandee, &SuiviRecherche::ProgressionChangee);
 }
 
 void RelaisRecherche::RafraichirInterface() {
-    if (m_rafraichissementDemande.exchange(true))
+    PosterUneFois(m_rafraichissementDemande, &SuiviRecherche::RafraichirInterface);
+}
+
+void RelaisRecherche::PosterUneFois(std::atomic<bool>& demande, void (SuiviRecherche::*appel)()) {
+    if (demande.exchange(true))
         return;
     QMetaObject::invokeMethod(
         this,
-        [this] {
-            m_rafraichissementDemande = false;
-            m_suivi.RafraichirInterface();
+        [this, &demande, appel] {
+            demande = false;
+            (m_suivi.*appel)();
         },
         Qt::QueuedConnection);
 }

@@ -57,6 +57,9 @@ class RelaisRecherche : public QObject, public SuiviRecherche, public Destinatio
         std::variant<Rapport, Vidage, Ligne, Etape, TriParDefaut, Groupes, GroupeUniques, Fin>;
 
     void Poster(Appel appel);
+    // A request of which only the latest counts: posted once until the GUI
+    // thread has run it.
+    void PosterUneFois(std::atomic<bool>& demande, void (SuiviRecherche::*appel)());
     void Livrer(bool sansLimite);
     void Executer(Appel& appel);
 
